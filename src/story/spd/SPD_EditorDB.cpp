@@ -320,6 +320,21 @@ using ojson = nlohmann::ordered_json;
 
 ojson RectJson(const Engine::Rect& r) { return ojson::array({r.x, r.y, r.width, r.height}); }
 
+// The graph part every linked node of the editor file has: its links and its place.
+template <class Node>
+void ReadGraphPart(const nlohmann::json& j, Node& n) {
+    Get(j, "linkPort", n.linkPort);
+    Get(j, "rect", n.rect);
+    Get(j, "rectRaw", n.rectRaw);
+}
+
+template <class Node>
+void WriteGraphPart(ojson& j, const Node& n) {
+    j["linkPort"] = n.linkPort;
+    j["rect"] = RectJson(n.rect);
+    j["rectRaw"] = RectJson(n.rectRaw);
+}
+
 }  // namespace
 
 void from_json(const nlohmann::json& j, SPD_EditorDB::LinkPort& l) {
@@ -342,9 +357,7 @@ void from_json(const nlohmann::json& j, SPD_EditorDB::BlockNode& n) {
 #define READ(member) Get(j, #member, n.member);
     NORVANE_SPD_BLOCK_MEMBERS(READ)
 #undef READ
-    Get(j, "linkPort", n.linkPort);
-    Get(j, "rect", n.rect);
-    Get(j, "rectRaw", n.rectRaw);
+    ReadGraphPart(j, n);
     Get(j, "errStr", n.errStr);
 }
 
@@ -353,9 +366,7 @@ void to_json(ojson& j, const SPD_EditorDB::BlockNode& n) {
 #define WRITE(member) j[#member] = n.member;
     NORVANE_SPD_BLOCK_MEMBERS(WRITE)
 #undef WRITE
-    j["linkPort"] = n.linkPort;
-    j["rect"] = RectJson(n.rect);
-    j["rectRaw"] = RectJson(n.rectRaw);
+    WriteGraphPart(j, n);
     j["errStr"] = n.errStr;
 }
 
@@ -364,9 +375,7 @@ void from_json(const nlohmann::json& j, SPD_EditorDB::ExtraBlockNode& n) {
 #define READ(member) Get(j, #member, n.member);
     NORVANE_SPD_EXTRA_MEMBERS(READ)
 #undef READ
-    Get(j, "linkPort", n.linkPort);
-    Get(j, "rect", n.rect);
-    Get(j, "rectRaw", n.rectRaw);
+    ReadGraphPart(j, n);
 }
 
 void to_json(ojson& j, const SPD_EditorDB::ExtraBlockNode& n) {
@@ -374,9 +383,7 @@ void to_json(ojson& j, const SPD_EditorDB::ExtraBlockNode& n) {
 #define WRITE(member) j[#member] = n.member;
     NORVANE_SPD_EXTRA_MEMBERS(WRITE)
 #undef WRITE
-    j["linkPort"] = n.linkPort;
-    j["rect"] = RectJson(n.rect);
-    j["rectRaw"] = RectJson(n.rectRaw);
+    WriteGraphPart(j, n);
 }
 
 void from_json(const nlohmann::json& j, SPD_EditorDB::EndingNode& n) {
