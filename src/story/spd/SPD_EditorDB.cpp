@@ -98,14 +98,9 @@ namespace {
 
 S_LinkPort ToExportLink(const SPD_EditorDB::LinkPort& l) {
     S_LinkPort out;
-    out.outBlock = l.outBlock;
-    out.outExtraBlock = l.outExtraBlock;
-    out.outEnding = l.outEnding;
-    out.text = l.text;
-    out.visible = l.visible;
-    out.replaceTime = l.replaceTime;
-    out.replaceId = l.replaceId;
-    out.interactiveId = l.interactiveId;
+#define COPY(member) out.member = l.member;
+    NORVANE_SPD_LINK_MEMBERS(COPY)
+#undef COPY
     return out;
 }
 
@@ -129,30 +124,9 @@ std::optional<S_Dialogue> SPD_EditorDB::ToExport(const Dialogue& d) {
         for (const LinkPort& l : n.linkPort)
             if (LinksToStart(l)) return std::nullopt;
         S_BlockNode b;
-        b.ID = n.ID;
-        b.CharacterType = n.CharacterType;
-        b.Position = n.Position;
-        b.CharacterId = n.CharacterId;
-        b.SelectNotReview = n.SelectNotReview;
-        b.Emoji = n.Emoji;
-        b.Action = n.Action;
-        b.SpecialAction = n.SpecialAction;
-        b.OtherName = n.OtherName;
-        b.OtherPic = n.OtherPic;
-        b.ShowSpeed = n.ShowSpeed;
-        b.Show = n.Show;
-        b.Sound = n.Sound;
-        b.BgEffect = n.BgEffect;
-        b.Bg = n.Bg;
-        b.Award = n.Award;
-        b.Item = n.Item;
-        b.CGShow = n.CGShow;
-        b.AdditionImage = n.AdditionImage;
-        b.KeyOption = n.KeyOption;
-        b.Bgm = n.Bgm;
-        b.NoSpeak = n.NoSpeak;
-        b.VoiceOver = n.VoiceOver;
-        b.extraData = n.extraData;
+#define COPY(member) b.member = n.member;
+        NORVANE_SPD_BLOCK_MEMBERS(COPY)
+#undef COPY
         b.linkPort = ToExportLinks(n.linkPort);
         out.BlockNodes.push_back(std::move(b));
     }
@@ -161,26 +135,9 @@ std::optional<S_Dialogue> SPD_EditorDB::ToExport(const Dialogue& d) {
         for (const LinkPort& l : n.linkPort)
             if (LinksToStart(l)) return std::nullopt;
         S_ExtraBlockNode e;
-        e.ID = n.ID;
-        e.BindNext = n.BindNext;
-        e.ScreenBlack = n.ScreenBlack;
-        e.ScreenShake = n.ScreenShake;
-        e.ScreenWhite = n.ScreenWhite;
-        e.ImageDisplay = n.ImageDisplay;
-        e.TimelineCG = n.TimelineCG;
-        e.SwitchBG = n.SwitchBG;
-        e.CharacterFadeOut = n.CharacterFadeOut;
-        e.CharacterFadeIn = n.CharacterFadeIn;
-        e.ChangeFashion = n.ChangeFashion;
-        e.ChangeFashionCharacter = n.ChangeFashionCharacter;
-        e.ChangeFashionIds = n.ChangeFashionIds;
-        e.PerformType = n.PerformType;
-        e.PerformState = n.PerformState;
-        e.PerformPhoto = n.PerformPhoto;
-        e.PerformCharacterName = n.PerformCharacterName;
-        e.PerformCharacterBg = n.PerformCharacterBg;
-        e.PerformMessageState = n.PerformMessageState;
-        e.PerformMessageTitle = n.PerformMessageTitle;
+#define COPY(member) e.member = n.member;
+        NORVANE_SPD_EXTRA_MEMBERS(COPY)
+#undef COPY
         e.linkPort = ToExportLinks(n.linkPort);
         out.ExtraBlockNodes.push_back(std::move(e));
     }
