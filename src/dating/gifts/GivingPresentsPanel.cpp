@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "items/store/BagGridLine.h"
 #include "items/store/BagPanelBagItem.h"
 #include "items/store/ItemProxy.h"
 #include "player/PlayerInfoProxy.h"
@@ -40,7 +41,7 @@
 namespace Norvane {
 namespace {
 
-constexpr const char* kGridRow = "MultiDataItem";
+constexpr const char* kGridRow = BagGridLine::kTemplate;
 constexpr float kRowHeight = 180.f;
 
 Engine::RectTransform* Rect(Engine::GameObject* go) {
@@ -55,10 +56,6 @@ void SetShown(Engine::GameObject* go, bool shown) {
 
 void PlaySound(int id) {
     if (AudioManager* audio = AudioManager::Instance()) audio->Play(id);
-}
-
-int Rows(int entries) {
-    return (entries + GivingPresentsPanel::ItemCountPerRow - 1) / GivingPresentsPanel::ItemCountPerRow;
 }
 
 }  // namespace
@@ -132,30 +129,8 @@ void GivingPresentsPanel::ClearUIComponents() {
 
 Engine::LoopListViewItem* GivingPresentsPanel::OnGetItemByIndex(Engine::LoopListView* listView, int index) {
     if (index < 0) return nullptr;
-    Engine::LoopListViewItem* item = listView->NewListViewItem(kGridRow);
-    auto* line = item ? item->GetComponent<MultiDataItem>() : nullptr;
-    if (!line) return item;
-    // Lines are named by their place, so each cell has a path of its own.
-    item->gameObject()->SetName(std::string(kGridRow) + std::to_string(index));
-    if (!item->isInitHandlerCalled()) {
-        item->SetInitHandlerCalled(true);
-        if (line->items.empty()) line->GetChild();
-        line->InitItem();
-    }
-    const int entries = static_cast<int>(giftItems.size());
-    for (int c = 0; c < static_cast<int>(line->items.size()) && c < ItemCountPerRow; ++c) {
-        ItemDataView* cell = line->items[static_cast<std::size_t>(c)].Get();
-        if (!cell) continue;
-        const int k = index * ItemCountPerRow + c;
-        if (k < entries) {
-            cell->onItemClick = [this](int i, const std::any& clickData) { OnGiftItemClick(i, clickData); };
-            cell->gameObject()->SetActive(true);
-            cell->SetItemData(giftItems[static_cast<std::size_t>(k)], k, ChooseItemIdx);
-        } else {
-            cell->gameObject()->SetActive(false);
-        }
-    }
-    return item;
+    return BagGridLine::Show(listView, index, index * ItemCountPerRow, giftItems, ItemCountPerRow, ChooseItemIdx,
+                             [this](int i, const std::any& clickData) { OnGiftItemClick(i, clickData); });
 }
 
 void GivingPresentsPanel::OnGiftItemClick(int index, const std::any& clickData) {
@@ -172,7 +147,7 @@ void GivingPresentsPanel::OnGiftItemClick(int index, const std::any& clickData) 
 
 void GivingPresentsPanel::UpdateGiftItemList() {
     const int n = static_cast<int>(giftItems.size());
-    SetBagViewListCount(Rows(n), true);
+    SetBagViewListCount(BagGridLine::Lines(n, ItemCountPerRow), true);
     SetShown(PanelParts::Get<Engine::GameObject>(gameObject(), "giftItemPanelRoot/giftItemPanel/noGiftTips"), n == 0);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/ActivityProxy.h"
+#include "festivals/matchtest/MatchTestFrame.h"
 #include "festivals/matchtest/MatchTestHelpPanel.h"
 #include "festivals/matchtest/MatchTestListView.h"
 #include "protocol/SprotoType/ChrQuestionnaire.h"
@@ -19,7 +20,6 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
 
@@ -32,14 +32,7 @@ NORVANE_REGISTER_PANEL(MatchTestMyQuestionsPanel)
 void MatchTestMyQuestionsPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<MatchTestMyQuestionsPanelData>(data);
     if (!mData) mData = std::make_shared<MatchTestMyQuestionsPanelData>();
-    Engine::Ref<MatchTestMyQuestionsPanel> self(this);
-    commonInfo_ = CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly,
-                                                                    [self] {
-                                                                        if (auto* panel = self.Get()) panel->CloseSelf(true);
-                                                                    }),
-                                                   transform());
-    backBtn_ = PanelParts::Get<Engine::Button>(this, "backBtn");
-    homeBtn_ = PanelParts::Get<Engine::Button>(this, "homeBtn");
+    frame_.Bind(this);
     match_test_ = PanelParts::Get<Engine::Button>(this, "match_test");
     help_1_ = PanelParts::Get<Engine::Button>(this, "help_1");
     help_2_ = PanelParts::Get<Engine::Button>(this, "help_2");
@@ -69,8 +62,8 @@ void MatchTestMyQuestionsPanel::InitUI(const UIDataPtr& data) {
 }
 
 void MatchTestMyQuestionsPanel::RegisterUIEvent() {
-    for (Engine::Button* close : {backBtn_.Get(), homeBtn_.Get(), match_test_.Get()})
-        UIInput::AddOnClickEvent(close, this, [this] { CloseSelf(true); });
+    frame_.Wire(this);
+    UIInput::AddOnClickEvent(match_test_.Get(), this, [this] { CloseSelf(true); });
     for (Engine::Button* help : {help_1_.Get(), help_2_.Get()})
         UIInput::AddOnClickEvent(help, this, [] { MatchTestHelpPanel::Open(kHelpDoc); });
     for (Engine::Button* make : {reset_.Get(), make_question_.Get()})
@@ -145,13 +138,13 @@ bool MatchTestMyQuestionsPanel::NoQuestionShown() const {
 }
 
 void MatchTestMyQuestionsPanel::ClearUIComponents() {
-    for (auto* ref : {&backBtn_, &homeBtn_, &match_test_, &help_1_, &help_2_, &reset_, &make_question_}) ref->Reset();
+    for (auto* ref : {&match_test_, &help_1_, &help_2_, &reset_, &make_question_}) ref->Reset();
     list_panel_.Reset();
     no_question_panel_.Reset();
     last_time_.Reset();
     update_time_.Reset();
     listViews.clear();
-    commonInfo_.Reset();
+    frame_.Reset();
 }
 
 Engine::Text* MatchTestMyQuestionsPanel::lastTime() const { return last_time_.Get(); }

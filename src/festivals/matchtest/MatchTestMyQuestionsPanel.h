@@ -10,6 +10,7 @@
 // (MatchTestListView, characters 1 to 4), no_question_panel.
 #include "core/events/EventArgs.h"
 #include "engine/Ref.h"
+#include "festivals/matchtest/MatchTestFrame.h"
 #include "ui/panels/UIPanel.h"
 #include "ui/panels/UIPanelData.h"
 
@@ -29,7 +30,6 @@ class ChrQuestionnaire;
 namespace Norvane {
 
 class ActivityProxy;
-class CommonInfoView;
 class MatchTestListView;
 
 class MatchTestMyQuestionsPanelData : public UIPanelData {};
@@ -64,10 +64,10 @@ private:
     ActivityProxy* proxy = nullptr;
     std::shared_ptr<SprotoType::ChrQuestionnaire> chrQuestionnaire;
     std::vector<Engine::Ref<MatchTestListView>> listViews;
-    Engine::Ref<Engine::Button> backBtn_, homeBtn_, match_test_, help_1_, help_2_, reset_, make_question_;
+    MatchTestFrame frame_;
+    Engine::Ref<Engine::Button> match_test_, help_1_, help_2_, reset_, make_question_;
     Engine::Ref<Engine::GameObject> list_panel_, no_question_panel_;
     Engine::Ref<Engine::Text> last_time_, update_time_;
-    Engine::Ref<CommonInfoView> commonInfo_;
 };
 
 }  // namespace Norvane

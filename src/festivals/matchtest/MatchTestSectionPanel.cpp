@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "events/ActivityProxy.h"
 #include "festivals/matchtest/MatchTestAnswerQuestionPanel.h"
+#include "festivals/matchtest/MatchTestFrame.h"
 #include "festivals/matchtest/MatchTestHelpPanel.h"
 #include "festivals/matchtest/MatchTestPhotoView.h"
 #include "player/RedPointModuleType.h"
@@ -17,7 +18,6 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/panels/UIMgr.h"
-#include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/UIEffects.h"
 #include "ui/widgets/UIInput.h"
 
@@ -30,14 +30,7 @@ NORVANE_REGISTER_PANEL(MatchTestSectionPanel)
 void MatchTestSectionPanel::InitUI(const UIDataPtr& data) {
     mData = UIData::As<MatchTestSectionPanelData>(data);
     if (!mData) mData = std::make_shared<MatchTestSectionPanelData>();
-    Engine::Ref<MatchTestSectionPanel> self(this);
-    commonInfo_ = CommonInfoView::CreateCommonInfo(CommonInfoConfig(CommonInfoConfig::BackOnly,
-                                                                    [self] {
-                                                                        if (auto* panel = self.Get()) panel->CloseSelf(true);
-                                                                    }),
-                                                   transform());
-    backBtn_ = PanelParts::Get<Engine::Button>(this, "backBtn");
-    homeBtn_ = PanelParts::Get<Engine::Button>(this, "homeBtn");
+    frame_.Bind(this);
     help_ = PanelParts::Get<Engine::Button>(this, "help");
     my_questions_ = PanelParts::Get<Engine::Button>(this, "my_questions");
     last_time_ = PanelParts::Get<Engine::Text>(this, "last_time");
@@ -55,8 +48,7 @@ void MatchTestSectionPanel::InitUI(const UIDataPtr& data) {
 }
 
 void MatchTestSectionPanel::RegisterUIEvent() {
-    UIInput::AddOnClickEvent(backBtn_.Get(), this, [this] { CloseSelf(true); });
-    UIInput::AddOnClickEvent(homeBtn_.Get(), this, [this] { CloseSelf(true); });
+    frame_.Wire(this);
     UIInput::AddOnClickEvent(help_.Get(), this, [] { MatchTestHelpPanel::Open(kHelpDoc); });
     UIInput::AddOnClickEvent(my_questions_.Get(), this, [] { UIMgr::OpenPanel("MatchTestMyQuestionsPanel", UILevel::Level1); });
     subscriptions_.Listen<&MatchTestSectionPanel::OnQuestionChallengeUpdate>(GameSystemEvents::OnQuestionChallengeUpdate, this);
@@ -134,13 +126,11 @@ MatchTestPhotoView* MatchTestSectionPanel::photo(int chr) const {
 }
 
 void MatchTestSectionPanel::ClearUIComponents() {
-    backBtn_.Reset();
-    homeBtn_.Reset();
     help_.Reset();
     my_questions_.Reset();
     last_time_.Reset();
     photoViews.clear();
-    commonInfo_.Reset();
+    frame_.Reset();
 }
 
 Engine::Text* MatchTestSectionPanel::lastTime() const { return last_time_.Get(); }

@@ -10,6 +10,7 @@
 // mirel, sorra (MatchTestPhotoView, characters 1 to 4).
 #include "core/events/EventArgs.h"
 #include "engine/Ref.h"
+#include "festivals/matchtest/MatchTestFrame.h"
 #include "ui/panels/UIPanel.h"
 #include "ui/panels/UIPanelData.h"
 
@@ -29,7 +30,6 @@ class QuestionData;
 namespace Norvane {
 
 class ActivityProxy;
-class CommonInfoView;
 class MatchTestPhotoView;
 
 class MatchTestSectionPanelData : public UIPanelData {};
@@ -62,9 +62,9 @@ private:
     ActivityProxy* proxy = nullptr;
     std::shared_ptr<SprotoType::QuestionData> questionData;
     std::map<int, Engine::Ref<MatchTestPhotoView>> photoViews;
-    Engine::Ref<Engine::Button> backBtn_, homeBtn_, help_, my_questions_;
+    MatchTestFrame frame_;
+    Engine::Ref<Engine::Button> help_, my_questions_;
     Engine::Ref<Engine::Text> last_time_;
-    Engine::Ref<CommonInfoView> commonInfo_;
 };
 
 }  // namespace Norvane

@@ -1,6 +1,7 @@
 #include "items/store/BagPanel.h"
 
 #include "items/store/BagChooseData.h"
+#include "items/store/BagGridLine.h"
 #include "items/store/BagPanelBagItem.h"
 #include "items/store/ItemDetailItem.h"
 #include "items/store/ItemExtension.h"
@@ -36,7 +37,7 @@
 namespace Norvane {
 namespace {
 
-constexpr const char* kGridRow = "MultiDataItem";
+constexpr const char* kGridRow = BagGridLine::kTemplate;
 constexpr const char* kDetailRow = "ItemDetailItem";
 constexpr int kTabs = 4;
 
@@ -201,7 +202,6 @@ void BagPanel::UpdateItemSort() {
     SetTable(currentTableIdx, true);
 }
 
-int BagPanel::Rows(int n) const { return n <= 0 ? 0 : (n + ItemCountPerRow - 1) / ItemCountPerRow; }
 
 void BagPanel::CloseDetail() {
     ChooseItemIdx = -1;
@@ -233,7 +233,7 @@ void BagPanel::SetTable(int index, bool repos) {
 
 void BagPanel::SetBagViewListCount(int n, bool repos) {
     if (!bagView || !listReady_) return;
-    bagView->SetListItemCount(Rows(n), repos);
+    bagView->SetListItemCount(BagGridLine::Lines(n, ItemCountPerRow), repos);
     bagView->RefreshAllShownItem();
 }
 
@@ -255,31 +255,10 @@ Engine::LoopListViewItem* BagPanel::OnGetItemByIndex(Engine::LoopListView* view,
         detail->SetItemData(choose, index, ChooseItemIdx);
         return item;
     }
-    Engine::LoopListViewItem* item = view->NewListViewItem(kGridRow);
-    auto* line = item ? item->GetComponent<MultiDataItem>() : nullptr;
-    if (!line) return item;
-    // Rows are named by their place, so each cell has a path of its own.
-    item->gameObject()->SetName(std::string(kGridRow) + std::to_string(index));
-    if (!item->isInitHandlerCalled()) {
-        item->SetInitHandlerCalled(true);
-        if (line->items.empty()) line->GetChild();
-        line->InitItem();
-    }
-    const int entries = static_cast<int>(showItemDatas.size());
-    for (int c = 0; c < static_cast<int>(line->items.size()) && c < ItemCountPerRow; ++c) {
-        ItemDataView* cell = line->items[static_cast<std::size_t>(c)].Get();
-        if (!cell) continue;
-        int k = index * ItemCountPerRow + c;
-        if (InsertRow != -1 && index > InsertRow) k -= ItemCountPerRow;
-        if (k >= 0 && k < entries) {
-            cell->onItemClick = [this](int i, const std::any& clickData) { OnBagItemClick(i, clickData); };
-            cell->gameObject()->SetActive(true);
-            cell->SetItemData(showItemDatas[static_cast<std::size_t>(k)], k, ChooseItemIdx);
-        } else {
-            cell->gameObject()->SetActive(false);
-        }
-    }
-    return item;
+    // The lines below the detail line show the entries of the line above them.
+    const int line = InsertRow != -1 && index > InsertRow ? index - 1 : index;
+    return BagGridLine::Show(view, index, line * ItemCountPerRow, showItemDatas, ItemCountPerRow, ChooseItemIdx,
+                             [this](int i, const std::any& clickData) { OnBagItemClick(i, clickData); });
 }
 
 void BagPanel::OnTableClick(int index) {

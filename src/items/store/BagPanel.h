@@ -98,7 +98,6 @@ private:
     void BuildRowTemplates();
     Engine::LoopListViewItem* OnGetItemByIndex(Engine::LoopListView* view, int index);
     void CloseDetail();
-    int Rows(int n) const;
 
     std::shared_ptr<BagPanelData> mData;
     bool listReady_ = false;

@@ -2,10 +2,13 @@
 
 #include "engine/GameObject.h"
 #include "engine/Properties.h"
+#include "engine/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/widgets/UIInput.h"
+#include "ui/widgets/UIRows.h"
 #include "ui/panels/PanelParts.h"
 
 #include <fmt/format.h>
@@ -45,6 +48,23 @@ void ChatLogItem::Init(const StandingPicDialogLog& data) {
         audio->Stop(AudioType::Voice, false, 1.0f);
         audio->Play(voiceId, false, false, 1.0f);
     }, true);
+}
+
+void ChatLogItem::ShowBacklog(ChatLogItem* temple, const std::vector<StandingPicDialogLog>& lines,
+                              Engine::ScrollRect* scroll) {
+    const int count = static_cast<int>(lines.size());
+    UIRows::FillGroupView<ChatLogItem>(temple, count, [&lines, count](int i, ChatLogItem* row) {
+        row->Init(lines[static_cast<std::size_t>(i)]);
+        if (Engine::GameObject* divider = row->whileImageObj.Get()) divider->SetActive(i != count - 1);
+    });
+    if (!scroll) return;
+    Engine::Ref<Engine::ScrollRect> ref(scroll);
+    Engine::Tweens::To([ref] { return ref ? ref->verticalNormalizedPosition() : 0.0f; },
+                       [ref](float v) {
+                           if (Engine::ScrollRect* s = ref.Get()) s->SetVerticalNormalizedPosition(v);
+                       },
+                       0.0f, kScrollTime)
+        .SetTarget(scroll);
 }
 
 }  // namespace Norvane

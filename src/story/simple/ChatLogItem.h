@@ -10,10 +10,12 @@
 #include "story/spd/StandingPicDialogLog.h"
 
 #include <string>
+#include <vector>
 
 namespace Engine {
 class Button;
 class GameObject;
+class ScrollRect;
 class Text;
 }  // namespace Engine
 
@@ -22,6 +24,8 @@ namespace Norvane {
 class ChatLogItem : public Engine::Component {
 public:
     static constexpr const char* kTypeName = "ChatLogItem";
+    // The seconds the backlog takes to scroll to its end.
+    static constexpr float kScrollTime = 0.1f;
 
     Engine::Ref<Engine::Text> text;
     Engine::Ref<Engine::GameObject> whileImageObj;
@@ -30,6 +34,10 @@ public:
     // The rich text a line shows as.
     static std::string Format(const StandingPicDialogLog& data);
     void Init(const StandingPicDialogLog& data);
+    // The backlog: one row a line below the row template (copies of it, the divider on every row
+    // but the last), and the list scrolled to its end over kScrollTime.
+    static void ShowBacklog(ChatLogItem* temple, const std::vector<StandingPicDialogLog>& lines,
+                            Engine::ScrollRect* scroll);
 
     void VisitProperties(Engine::PropertyVisitor& v) override;
 

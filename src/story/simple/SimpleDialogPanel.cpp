@@ -326,20 +326,7 @@ void SimpleDialogPanel::AddLogs(int id, const std::string& text, SPDialogCharTyp
 
 void SimpleDialogPanel::OnreviewClick() {
     const std::vector<StandingPicDialogLog> lines = chatLogs.value_or(std::vector<StandingPicDialogLog>{});
-    const int count = static_cast<int>(lines.size());
-    UIRows::FillGroupView<ChatLogItem>(chat_log_temple_.Get(), count, [&lines, count](int i, ChatLogItem* row) {
-        row->Init(lines[static_cast<std::size_t>(i)]);
-        SetShown(row->whileImageObj.Get(), i != count - 1);
-    });
-    if (Engine::ScrollRect* scroll = review_scroll_view_.Get()) {
-        Engine::Ref<Engine::ScrollRect> ref(scroll);
-        Engine::Tweens::To([ref] { return ref ? ref->verticalNormalizedPosition() : 0.0f; },
-                           [ref](float v) {
-                               if (Engine::ScrollRect* s = ref.Get()) s->SetVerticalNormalizedPosition(v);
-                           },
-                           0.0f, kLogScroll)
-            .SetTarget(scroll);
-    }
+    ChatLogItem::ShowBacklog(chat_log_temple_.Get(), lines, review_scroll_view_.Get());
     SetShown(review_view_.Get(), true);
 }
 

@@ -54,7 +54,6 @@ public:
     static constexpr float kTypeStep = 0.025f;
     static constexpr float kLinePause = 0.1f;
     static constexpr float kMaskSeconds = 0.7f;
-    static constexpr float kLogScroll = 0.1f;
 
     std::shared_ptr<SimpleDialogPanelData> mData;
     SDialogProxy* proxy = nullptr;

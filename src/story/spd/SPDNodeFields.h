@@ -1,8 +1,8 @@
 #pragma once
 // The members of a dialogue document's nodes, listed once, in the order the documents write them.
 // The player's document (SPDialog), the editor's database (SPD_EditorDB) and the exported dialogue
-// (S_Dialogue) each have their own node types, with these members in common; each reader and writer
-// applies a macro of its own to every member of a list:
+// (S_Dialogue) each have their own node types, with these members in common; each reader and writer,
+// and the editor's copy into the export, applies a macro of its own to every member of a list:
 //
 //   #define READ(member) Get(j, #member, n.member);
 //   NORVANE_SPD_BLOCK_MEMBERS(READ)

@@ -98,14 +98,9 @@ namespace {
 
 S_LinkPort ToExportLink(const SPD_EditorDB::LinkPort& l) {
     S_LinkPort out;
-    out.outBlock = l.outBlock;
-    out.outExtraBlock = l.outExtraBlock;
-    out.outEnding = l.outEnding;
-    out.text = l.text;
-    out.visible = l.visible;
-    out.replaceTime = l.replaceTime;
-    out.replaceId = l.replaceId;
-    out.interactiveId = l.interactiveId;
+#define COPY(member) out.member = l.member;
+    NORVANE_SPD_LINK_MEMBERS(COPY)
+#undef COPY
     return out;
 }
 
@@ -129,30 +124,9 @@ std::optional<S_Dialogue> SPD_EditorDB::ToExport(const Dialogue& d) {
         for (const LinkPort& l : n.linkPort)
             if (LinksToStart(l)) return std::nullopt;
         S_BlockNode b;
-        b.ID = n.ID;
-        b.CharacterType = n.CharacterType;
-        b.Position = n.Position;
-        b.CharacterId = n.CharacterId;
-        b.SelectNotReview = n.SelectNotReview;
-        b.Emoji = n.Emoji;
-        b.Action = n.Action;
-        b.SpecialAction = n.SpecialAction;
-        b.OtherName = n.OtherName;
-        b.OtherPic = n.OtherPic;
-        b.ShowSpeed = n.ShowSpeed;
-        b.Show = n.Show;
-        b.Sound = n.Sound;
-        b.BgEffect = n.BgEffect;
-        b.Bg = n.Bg;
-        b.Award = n.Award;
-        b.Item = n.Item;
-        b.CGShow = n.CGShow;
-        b.AdditionImage = n.AdditionImage;
-        b.KeyOption = n.KeyOption;
-        b.Bgm = n.Bgm;
-        b.NoSpeak = n.NoSpeak;
-        b.VoiceOver = n.VoiceOver;
-        b.extraData = n.extraData;
+#define COPY(member) b.member = n.member;
+        NORVANE_SPD_BLOCK_MEMBERS(COPY)
+#undef COPY
         b.linkPort = ToExportLinks(n.linkPort);
         out.BlockNodes.push_back(std::move(b));
     }
@@ -161,26 +135,9 @@ std::optional<S_Dialogue> SPD_EditorDB::ToExport(const Dialogue& d) {
         for (const LinkPort& l : n.linkPort)
             if (LinksToStart(l)) return std::nullopt;
         S_ExtraBlockNode e;
-        e.ID = n.ID;
-        e.BindNext = n.BindNext;
-        e.ScreenBlack = n.ScreenBlack;
-        e.ScreenShake = n.ScreenShake;
-        e.ScreenWhite = n.ScreenWhite;
-        e.ImageDisplay = n.ImageDisplay;
-        e.TimelineCG = n.TimelineCG;
-        e.SwitchBG = n.SwitchBG;
-        e.CharacterFadeOut = n.CharacterFadeOut;
-        e.CharacterFadeIn = n.CharacterFadeIn;
-        e.ChangeFashion = n.ChangeFashion;
-        e.ChangeFashionCharacter = n.ChangeFashionCharacter;
-        e.ChangeFashionIds = n.ChangeFashionIds;
-        e.PerformType = n.PerformType;
-        e.PerformState = n.PerformState;
-        e.PerformPhoto = n.PerformPhoto;
-        e.PerformCharacterName = n.PerformCharacterName;
-        e.PerformCharacterBg = n.PerformCharacterBg;
-        e.PerformMessageState = n.PerformMessageState;
-        e.PerformMessageTitle = n.PerformMessageTitle;
+#define COPY(member) e.member = n.member;
+        NORVANE_SPD_EXTRA_MEMBERS(COPY)
+#undef COPY
         e.linkPort = ToExportLinks(n.linkPort);
         out.ExtraBlockNodes.push_back(std::move(e));
     }
@@ -320,6 +277,21 @@ using ojson = nlohmann::ordered_json;
 
 ojson RectJson(const Engine::Rect& r) { return ojson::array({r.x, r.y, r.width, r.height}); }
 
+// The graph part every linked node of the editor file has: its links and its place.
+template <class Node>
+void ReadGraphPart(const nlohmann::json& j, Node& n) {
+    Get(j, "linkPort", n.linkPort);
+    Get(j, "rect", n.rect);
+    Get(j, "rectRaw", n.rectRaw);
+}
+
+template <class Node>
+void WriteGraphPart(ojson& j, const Node& n) {
+    j["linkPort"] = n.linkPort;
+    j["rect"] = RectJson(n.rect);
+    j["rectRaw"] = RectJson(n.rectRaw);
+}
+
 }  // namespace
 
 void from_json(const nlohmann::json& j, SPD_EditorDB::LinkPort& l) {
@@ -342,9 +314,7 @@ void from_json(const nlohmann::json& j, SPD_EditorDB::BlockNode& n) {
 #define READ(member) Get(j, #member, n.member);
     NORVANE_SPD_BLOCK_MEMBERS(READ)
 #undef READ
-    Get(j, "linkPort", n.linkPort);
-    Get(j, "rect", n.rect);
-    Get(j, "rectRaw", n.rectRaw);
+    ReadGraphPart(j, n);
     Get(j, "errStr", n.errStr);
 }
 
@@ -353,9 +323,7 @@ void to_json(ojson& j, const SPD_EditorDB::BlockNode& n) {
 #define WRITE(member) j[#member] = n.member;
     NORVANE_SPD_BLOCK_MEMBERS(WRITE)
 #undef WRITE
-    j["linkPort"] = n.linkPort;
-    j["rect"] = RectJson(n.rect);
-    j["rectRaw"] = RectJson(n.rectRaw);
+    WriteGraphPart(j, n);
     j["errStr"] = n.errStr;
 }
 
@@ -364,9 +332,7 @@ void from_json(const nlohmann::json& j, SPD_EditorDB::ExtraBlockNode& n) {
 #define READ(member) Get(j, #member, n.member);
     NORVANE_SPD_EXTRA_MEMBERS(READ)
 #undef READ
-    Get(j, "linkPort", n.linkPort);
-    Get(j, "rect", n.rect);
-    Get(j, "rectRaw", n.rectRaw);
+    ReadGraphPart(j, n);
 }
 
 void to_json(ojson& j, const SPD_EditorDB::ExtraBlockNode& n) {
@@ -374,9 +340,7 @@ void to_json(ojson& j, const SPD_EditorDB::ExtraBlockNode& n) {
 #define WRITE(member) j[#member] = n.member;
     NORVANE_SPD_EXTRA_MEMBERS(WRITE)
 #undef WRITE
-    j["linkPort"] = n.linkPort;
-    j["rect"] = RectJson(n.rect);
-    j["rectRaw"] = RectJson(n.rectRaw);
+    WriteGraphPart(j, n);
 }
 
 void from_json(const nlohmann::json& j, SPD_EditorDB::EndingNode& n) {

@@ -212,6 +212,30 @@ protected:
         StandingPicDialogPanel* p = Panel();
         return p && p->contentText() ? p->contentText()->visibleText() : std::string();
     }
+    // Plays until the line on screen is `text` (tapping complete lines), within a few seconds.
+    bool PlayTo(const std::string& text) {
+        return world.StepUntil(
+                   [&] {
+                       if (!Panel()) return false;
+                       if (Line() == text && Panel()->isShowComplete) return true;
+                       // A tap once the line on screen is complete (no line waits to type).
+                       if (Panel()->isShowComplete && Panel()->canStart && !Panel()->typingRoutine())
+                           Panel()->OnNextTipsClick();
+                       return false;
+                   },
+                   10) ||
+               (ADD_FAILURE() << "line \"" << Line() << "\" complete " << (Panel() && Panel()->isShowComplete) << "\n"
+                              << LogText(),
+                false);
+    }
+    // The live copies of a row template: the rows below the template's parent, in order.
+    template <class Row>
+    static std::vector<Row*> LiveRows(Engine::GameObject* list) {
+        std::vector<Row*> out;
+        for (Row* r : list->GetComponentsInChildren<Row>(false))
+            if (!r->IsDestroying()) out.push_back(r);
+        return out;
+    }
     using ServiceTest::Tap;
     // Taps the box (the content button), then lets a frame pass.
     void Tap() {

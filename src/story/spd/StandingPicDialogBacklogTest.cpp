@@ -23,23 +23,7 @@ TEST(ChatLogItemText, ANameAboveTheLineInTheirColours) {
 class StandingPicDialogBacklogTest : public SPDialogPlayerTest {
 protected:
     std::vector<ChatLogItem*> Rows() const {
-        std::vector<ChatLogItem*> out;
-        Engine::GameObject* list = Panel()->chat_log_temple()->transform()->parent()->gameObject();
-        for (ChatLogItem* r : list->GetComponentsInChildren<ChatLogItem>(false))
-            if (!r->IsDestroying()) out.push_back(r);
-        return out;
-    }
-    bool PlayTo(const std::string& text) {
-        return world.StepUntil(
-                   [&] {
-                       if (!Panel()) return false;
-                       if (Line() == text && Panel()->isShowComplete) return true;
-                       if (Panel()->isShowComplete && Panel()->canStart && !Panel()->typingRoutine())
-                           Panel()->OnNextTipsClick();
-                       return false;
-                   },
-                   10) ||
-               (ADD_FAILURE() << "line \"" << Line() << "\"\n" << LogText(), false);
+        return LiveRows<ChatLogItem>(Panel()->chat_log_temple()->transform()->parent()->gameObject());
     }
 };
 

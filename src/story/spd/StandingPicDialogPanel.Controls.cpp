@@ -41,21 +41,7 @@ void StandingPicDialogPanel::AddLogs(int chrId, const std::string& text, bool is
 
 void StandingPicDialogPanel::OnChatRecordBtnClick() {
     SetShown(chatLogView_.Get(), true);
-    const std::vector<StandingPicDialogLog> lines = chatLogs;
-    const int count = static_cast<int>(lines.size());
-    UIRows::FillGroupView<ChatLogItem>(chat_log_temple_.Get(), count, [&lines, count](int i, ChatLogItem* row) {
-        row->Init(lines[static_cast<std::size_t>(i)]);
-        SetShown(row->whileImageObj.Get(), i != count - 1);
-    });
-    if (Engine::ScrollRect* scroll = chatLogScrollView_.Get()) {
-        Engine::Ref<Engine::ScrollRect> ref(scroll);
-        Engine::Tweens::To([ref] { return ref ? ref->verticalNormalizedPosition() : 0.0f; },
-                           [ref](float v) {
-                               if (Engine::ScrollRect* s = ref.Get()) s->SetVerticalNormalizedPosition(v);
-                           },
-                           0.0f, kLogScroll)
-            .SetTarget(scroll);
-    }
+    ChatLogItem::ShowBacklog(chat_log_temple_.Get(), chatLogs, chatLogScrollView_.Get());
 }
 
 void StandingPicDialogPanel::CloseChatLogView() { SetShown(chatLogView_.Get(), false); }

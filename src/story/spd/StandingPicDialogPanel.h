@@ -106,7 +106,6 @@ public:
     static constexpr int kRenameNodeConst = 1084;
     static constexpr float kPhoneMove = 0.5f;
     static constexpr float kRepliesY = 300.0f;
-    static constexpr float kLogScroll = 0.1f;
 
     // ---- state ----
     Engine::Color gray{140.0f / 255.0f, 140.0f / 255.0f, 140.0f / 255.0f, 1.0f};

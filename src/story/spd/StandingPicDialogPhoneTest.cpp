@@ -78,29 +78,11 @@ protected:
     SPDialogPhoneView* Phone() const { return Panel()->phone.Get(); }
     // The bubbles posted so far (copies of the templates), in order.
     std::vector<SPDMessageItemView*> Bubbles() const {
-        std::vector<SPDMessageItemView*> out;
-        for (SPDMessageItemView* b : Phone()->message.message_content->GetComponentsInChildren<SPDMessageItemView>(false))
-            if (!b->IsDestroying()) out.push_back(b);
-        return out;
+        return LiveRows<SPDMessageItemView>(Phone()->message.message_content.Get());
     }
     std::vector<SDPMessageSelectionItemView*> Replies() const {
-        std::vector<SDPMessageSelectionItemView*> out;
-        Engine::GameObject* list = Phone()->message.selection_temple->transform()->parent()->gameObject();
-        for (SDPMessageSelectionItemView* r : list->GetComponentsInChildren<SDPMessageSelectionItemView>(false))
-            if (!r->IsDestroying()) out.push_back(r);
-        return out;
-    }
-    bool PlayTo(const std::string& text) {
-        return world.StepUntil(
-                   [&] {
-                       if (!Panel()) return false;
-                       if (Line() == text && Panel()->isShowComplete) return true;
-                       if (Panel()->isShowComplete && Panel()->canStart && !Panel()->typingRoutine())
-                           Panel()->OnNextTipsClick();
-                       return false;
-                   },
-                   10) ||
-               (ADD_FAILURE() << "line \"" << Line() << "\"\n" << LogText(), false);
+        return LiveRows<SDPMessageSelectionItemView>(
+            Phone()->message.selection_temple->transform()->parent()->gameObject());
     }
     std::vector<int> askedPhotos;
 };

@@ -37,19 +37,6 @@ protected:
         CharacterSkeleton* f = Figure(chr);
         return f && f->transform()->parent() == Panel()->role_content->content.Get();
     }
-    // Plays until the line on screen is `text` (tapping complete lines), within a few seconds.
-    bool PlayTo(const std::string& text) {
-        return world.StepUntil(
-            [&] {
-                if (!Panel()) return false;
-                if (Line() == text && Panel()->isShowComplete) return true;
-                // A tap once the line on screen is complete (no line waits to type).
-                if (Panel()->isShowComplete && Panel()->canStart && !Panel()->typingRoutine())
-                    Panel()->OnNextTipsClick();
-                return false;
-            },
-            10) || (ADD_FAILURE() << "line \"" << Line() << "\" complete " << (Panel() && Panel()->isShowComplete) << "\n" << LogText(), false);
-    }
 };
 
 TEST_F(StandingPicDialogStageTest, ASpeakerGreysTheOtherSideButALoneCharacterIsNeverGreyed) {
