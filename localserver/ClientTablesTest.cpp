@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <string>
 
@@ -21,6 +22,26 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kTablesContent = NORVANE_CONTENT_DIR;
+constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+
+// The shipped tables copied into `into`, the member of the row of that id in `table` set to
+// `value` (none: removed); the row's place among the table's rows, or kNoRow without the row.
+std::size_t CopyTablesWithMember(const fs::path& into, const std::string& table, int id, const std::string& member,
+                                 const std::optional<nlohmann::json>& value) {
+    fs::copy(kTablesContent + "/Data/Table", into, fs::copy_options::recursive);
+    const fs::path file = into / (table + ".json");
+    std::ifstream in(file);
+    nlohmann::json doc = nlohmann::json::parse(in);
+    auto& rows = doc["TableData"];
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (rows[row].value("id", 0) != id) continue;
+        if (value) rows[row][member] = *value;
+        else rows[row].erase(member);
+        testkit::WriteFile(file, doc.dump(1));
+        return row;
+    }
+    return kNoRow;
+}
 
 TEST(ClientTablesTest, ABrokenTableStopsTheStartNamingItsFileInBothForms) {
     testkit::TestWorld world;  // captures the log
@@ -80,15 +101,9 @@ TEST(ClientTablesTest, AMemberOfTheWrongKindStopsTheStartNamingFileRowAndMember)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testkit::TempDir tables("norvane-client-tables");
-        fs::copy(kTablesContent + "/Data/Table", tables.path(), fs::copy_options::recursive);
         const fs::path file = tables.path() / (std::string(c.table) + ".json");
-        std::ifstream in(file);
-        nlohmann::json table = nlohmann::json::parse(in);
-        std::size_t row = 0;
-        while (row < table["TableData"].size() && table["TableData"][row].value("id", 0) != c.id) ++row;
-        ASSERT_LT(row, table["TableData"].size());
-        table["TableData"][row][c.member] = c.value;
-        testkit::WriteFile(file, table.dump(1));
+        const std::size_t row = CopyTablesWithMember(tables.path(), c.table, c.id, c.member, c.value);
+        ASSERT_NE(row, kNoRow);
 
         LocalGameServer server(LocalGameServer::Options{kTablesContent + "/Server", {}, tables.path().string()});
         if (!c.said) {
@@ -100,6 +115,53 @@ TEST(ClientTablesTest, AMemberOfTheWrongKindStopsTheStartNamingFileRowAndMember)
                                  std::to_string(row) + " (id " + std::to_string(c.id) + "), " + c.said;
         EXPECT_NE(server.failure().find(said), std::string::npos) << server.failure();
         EXPECT_EQ(server.failure().find("json.exception"), std::string::npos) << server.failure();
+    }
+}
+
+TEST(ClientTablesTest, APriceTypeNamesOneBalance) {
+    const struct {
+        int type;
+        std::optional<BalanceKind> balance;
+    } cases[] = {{1, BalanceKind::Diamond}, {2, BalanceKind::Gold}, {3, BalanceKind::Dust},
+                 {0, std::nullopt},         {4, std::nullopt},       {-1, std::nullopt},
+                 {10, std::nullopt},        {12, std::nullopt}};
+    for (const auto& c : cases) EXPECT_EQ(BalanceKindOf(c.type), c.balance) << c.type;
+}
+
+// A price type that names no balance stops the start, naming the file, the row and the value,
+// whichever module sells by the row; an event's own currency is only its own.
+TEST(ClientTablesTest, APriceTypeThatNamesNoBalanceStopsTheStartNamingFileRowAndValue) {
+    testkit::TestWorld world;
+    struct Case {
+        const char* name;
+        const char* table;
+        int id;                // the row's id
+        const char* member;    // its price type
+        std::optional<nlohmann::json> value;  // none: the member removed
+        const char* said;      // what the failure says after the row; null: the start goes on
+    } cases[] = {
+        {"a store goods of price type 7", "GoodsTable", 1102, "priceType", 7, "member \"priceType\": 7"},
+        {"a store goods without a price type", "GoodsTable", 1102, "priceType", std::nullopt, "member \"priceType\": none"},
+        {"a draw pool of money type 0", "LotteryInfoTable", 2, "moneyType", 0, "member \"moneyType\": 0"},
+        {"a fair's goods in the spring festival's coins", "ActivityGoodsTable", 110005, "priceType", 12, "member \"priceType\": 12"},
+        {"a fair's goods for dust", "ActivityGoodsTable", 110005, "priceType", 3, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::TempDir tables("norvane-client-tables");
+        const fs::path file = tables.path() / (std::string(c.table) + ".json");
+        const std::size_t row = CopyTablesWithMember(tables.path(), c.table, c.id, c.member, c.value);
+        ASSERT_NE(row, kNoRow);
+
+        LocalGameServer server(LocalGameServer::Options{kTablesContent + "/Server", {}, tables.path().string()});
+        if (!c.said) {
+            EXPECT_TRUE(server.Start()) << server.failure();
+            continue;
+        }
+        EXPECT_FALSE(server.Start());
+        const std::string said = std::string("the client table ") + c.table + " prices in no balance (" + file.string() + "): row " +
+                                 std::to_string(row) + " (id " + std::to_string(c.id) + "), " + c.said;
+        EXPECT_NE(server.failure().find(said), std::string::npos) << server.failure();
     }
 }
 
