@@ -20,9 +20,13 @@
 // the module, the table and its file named ("Items: the client table ItemTable is not a table
 // (content/Data/Table/ItemTable.json): ..."), as sample data that does not read does, and gives no
 // rows. A member of the wrong kind stops it too, naming the row and the member ("... is not a table
-// (...): row 3 (id 17101), member "price": a text where the column holds a number").
+// (...): row 3 (id 17101), member "price": a text where the column holds a number"), and so does a
+// price type that names no balance, where a module reads one (RowBalance: "... prices in no
+// balance (...): row 3 (id 17101), member "priceType": 7").
+#include "localserver/ItemEntries.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalGameServer.h"
+#include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
 #include "tables/ConstDataModel.h"
 #include "tables/RewardModel.h"
@@ -34,11 +38,24 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Norvane {
+
+// The file of a client table, as a failure names it.
+inline std::filesystem::path ClientTableFile(LocalServerSetup& setup, std::string_view container) {
+    return std::filesystem::path(setup.server().tableFolder()) / (std::string(container) + ".json");
+}
+
+// A row of a table's rows as a failure names it: its place among the rows and its id
+// ("row 3 (id 17101)", without an id member "row 3").
+inline std::string TableRowName(const nlohmann::json& row, std::size_t index) {
+    const auto id = row.find("id");
+    return "row " + std::to_string(index) + (id != row.end() && id->is_number() ? " (id " + id->dump() + ")" : std::string());
+}
 
 // The one path both readers load a table by: the text of the table file (LocalServerSetup::
 // LoadTableText, which fails the start for a missing or empty file) handed to `read`, which fills
@@ -50,8 +67,7 @@ inline bool ReadClientTable(LocalServerSetup& setup, std::string_view container,
     if (text.empty()) return false;  // missing or empty: LoadTableText failed the start
     const std::string why = read(text);
     if (why.empty()) return true;
-    const std::filesystem::path file = std::filesystem::path(setup.server().tableFolder()) / (std::string(container) + ".json");
-    setup.Fail("the client table " + std::string(container) + " is not a table (" + file.string() + "): " + why);
+    setup.Fail("the client table " + std::string(container) + " is not a table (" + ClientTableFile(setup, container).string() + "): " + why);
     return false;
 }
 
@@ -112,9 +128,7 @@ inline std::string WhyMixedKinds(const nlohmann::json& rows) {
             for (const auto& kind : order[member])
                 if (seen[member][kind] > seen[member][column]) column = kind;
             if (MemberKind(value) == column) continue;
-            const auto id = rows[i].find("id");
-            return "row " + std::to_string(i) + (id != rows[i].end() && id->is_number() ? " (id " + id->dump() + ")" : std::string()) +
-                   ", member \"" + member + "\": " + MemberKind(value) + " where the column holds " + column;
+            return TableRowName(rows[i], i) + ", member \"" + member + "\": " + MemberKind(value) + " where the column holds " + column;
         }
     return {};
 }
@@ -139,23 +153,27 @@ inline std::vector<nlohmann::json> ClientTableRows(LocalServerSetup& setup, std:
     return rows;
 }
 
-// The item of a count, as a list for a reply.
-inline ItemList ItemsOf(int itemId, int count) {
-    auto item = std::make_shared<SprotoType::ItemData>();
-    item->set_item_id(itemId);
-    item->set_count(count);
-    return std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>(1, std::move(item));
+// The balance row `index` of a client table's rows (ClientTableRows) prices in: its member
+// `member` as a price type (BalanceKindOf). None, and the start failed naming the table's file, the
+// row and the value ("the client table GoodsTable prices in no balance (<file>): row 3 (id 17101),
+// member "priceType": 7"), when the type names no balance or the row has none.
+inline std::optional<BalanceKind> RowBalance(LocalServerSetup& setup, std::string_view container,
+                                             const std::vector<nlohmann::json>& rows, std::size_t index, std::string_view member) {
+    const nlohmann::json& row = rows.at(index);
+    const auto value = row.find(std::string(member));
+    std::optional<BalanceKind> balance;
+    if (value != row.end() && value->is_number()) balance = BalanceKindOf(value->get<int>());
+    if (balance) return balance;
+    setup.Fail("the client table " + std::string(container) + " prices in no balance (" + ClientTableFile(setup, container).string() +
+               "): " + TableRowName(row, index) + ", member \"" + std::string(member) + "\": " +
+               (value == row.end() ? std::string("none") : value->dump()));
+    return std::nullopt;
 }
 
 // Items as the tables write them ("id&count;..." read by RewardModel::ParseItemList), as a list.
 inline ItemList ItemListOf(const std::vector<ItemStack>& stacks) {
-    auto items = std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>();
-    for (const ItemStack& stack : stacks) {
-        auto item = std::make_shared<SprotoType::ItemData>();
-        item->set_item_id(stack.item_id);
-        item->set_count(stack.count);
-        items->push_back(std::move(item));
-    }
+    ItemList items = NewItemList();
+    for (const ItemStack& stack : stacks) items->push_back(NewItem(stack.item_id, stack.count));
     return items;
 }
 

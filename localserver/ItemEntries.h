@@ -1,16 +1,42 @@
 #pragma once
-// Bag entries as the local server's modules report them in item operations (the entries
+// Item lists and item operations on the local server: the one name of each (ItemList, ItemOps)
+// and the one way to make an item record or a list (NewItem, NewItemList, ItemsOf), for rewards,
+// prices and replies; bag entries as modules report them in item operations (the entries
 // themselves change only through the ledger, PaidItems.h).
+//
+//   PayItems(call, ItemsOf(kEnergyItem, 30));                  // a list of one item
+//   ItemList shown = NewItemList({NewItem(item, 1), copy});    // a list of these records
 #include "localserver/LocalServerState.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/ItemDataOp.h"
+#include "sproto/Types.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Norvane {
+
+// A list of items: a reward, a price, what a reply or a push carries.
+using ItemList = sproto::RecordList<SprotoType::ItemData>;
+
+// A new record of `count` of an item (no uid: not an entry of the bag).
+inline std::shared_ptr<SprotoType::ItemData> NewItem(int itemId, int count) {
+    auto item = std::make_shared<SprotoType::ItemData>();
+    item->set_item_id(itemId);
+    item->set_count(count);
+    return item;
+}
+
+// A new list of these records, in order (none: an empty list).
+inline ItemList NewItemList(std::vector<std::shared_ptr<SprotoType::ItemData>> items = {}) {
+    return std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>(std::move(items));
+}
+
+// The item of a count, as a list of one.
+inline ItemList ItemsOf(int itemId, int count) { return NewItemList({NewItem(itemId, count)}); }
 
 // Bag entries one frame to the client always holds, as a list of entries or of item operations:
 // an entry's operation with five integers at their largest takes 74 bytes encoded, at most 84
@@ -28,7 +54,7 @@ inline std::shared_ptr<SprotoType::ItemData> CopyItemEntry(const SprotoType::Ite
     return copy;
 }
 
-// The item operations of a reply (op 1 added, 0 changed, -1 removed), in order.
+// The item operations of a reply or a push (op 1 added, 0 changed, -1 removed), in order.
 using ItemOps = std::shared_ptr<std::vector<std::shared_ptr<SprotoType::ItemDataOp>>>;
 
 inline ItemOps NewItemOps() { return std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemDataOp>>>(); }

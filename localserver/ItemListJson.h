@@ -1,9 +1,9 @@
 #pragma once
 // Item lists in the local server's sample data: a JSON array of item records
 // ([{"item_id": 120001, "count": 2}, ...]), read into the list a reply or a push carries.
+#include "localserver/ItemEntries.h"
 #include "localserver/RecordJson.h"
 #include "protocol/SprotoType/ItemData.h"
-#include "sproto/Types.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,12 +13,10 @@
 
 namespace Norvane {
 
-using ItemList = sproto::RecordList<SprotoType::ItemData>;
-
 // `list` read into a new list in `out`; anything but an array reads as an empty list. False with
 // the reason in `why` when an item does not read (the list then holds the items before it).
 inline bool ReadItemList(const nlohmann::json& list, ItemList& out, std::string& why) {
-    out = std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>();
+    out = NewItemList();
     if (!list.is_array()) return true;
     for (const auto& item : list) {
         auto record = std::make_shared<SprotoType::ItemData>();

@@ -207,10 +207,7 @@ TEST_F(KeptRecordsTest, AChatSkinItemPaidGivesTheSkinOnceAndAnotherComesAsItsDup
     const auto pay = [](LocalGameServer& server, int count) {
         return server.WithState([&](LocalServerState& state) {
             LocalServerCall call(server, state, -1, 0);
-            auto entry = std::make_shared<ItemData>();
-            entry->set_item_id(kItem);
-            entry->set_count(count);
-            const ItemList shown = PayItems(call, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, entry));
+            const ItemList shown = PayItems(call, ItemsOf(kItem, count));
             return shown->at(0)->HasDecompose() && shown->at(0)->decompose() == 1;
         });
     };
@@ -234,10 +231,7 @@ TEST_F(KeptRecordsTest, AChatSkinItemPaidGivesTheSkinOnceAndAnotherComesAsItsDup
                 auto& skin = s.Get<ChatSkinItems>().byItem.at(kItem);
                 skin.duplicate = nullptr;
                 if (!c.duplicateReward) return;
-                auto gold = std::make_shared<ItemData>();
-                gold->set_item_id(2);
-                gold->set_count(50);
-                skin.duplicate = std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, gold);
+                skin.duplicate = ItemsOf(2, 50);
             });
             const auto was = held(*server);
             EXPECT_EQ(pay(*server, c.count), c.duplicateReward) << "shown decomposed when paid as its reward";
@@ -268,10 +262,7 @@ TEST_F(KeptRecordsTest, ItemsPaidIntoALongBagAreThereAfterARestartEachNewEntryWi
     const auto pay = [](LocalGameServer& server, int item, int count) {
         server.WithState([&](LocalServerState& state) {
             LocalServerCall call(server, state, -1, 0);
-            auto entry = std::make_shared<ItemData>();
-            entry->set_item_id(item);
-            entry->set_count(count);
-            PayItems(call, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, entry));
+            PayItems(call, ItemsOf(item, count));
         });
     };
     constexpr int kHeld = 5000;
@@ -280,10 +271,8 @@ TEST_F(KeptRecordsTest, ItemsPaidIntoALongBagAreThereAfterARestartEachNewEntryWi
         auto server = Started();
         server->WithState([](LocalServerState& s) {
             for (int i = 0; i < kHeld; ++i) {
-                auto e = std::make_shared<ItemData>();
+                auto e = NewItem(900000 + i, 1);
                 e->set_item_uid(700000 + i);
-                e->set_item_id(900000 + i);
-                e->set_count(1);
                 s.items->push_back(e);
             }
         });

@@ -1,5 +1,6 @@
 #include "localserver/LocalServerState.h"
 
+#include "localserver/ItemEntries.h"
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PlayerData.h"
 
@@ -7,7 +8,7 @@ namespace Norvane {
 
 LocalServerState::LocalServerState()
     : player(std::make_shared<SprotoType::PlayerData>()),
-      items(std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>()) {}
+      items(NewItemList()) {}
 
 bool LocalServerState::Keep(KeptDocument document) {
     for (const KeptDocument& kept : kept_)

@@ -3,6 +3,7 @@
 #include "core/time/ServerCalendar.h"
 #include "engine/Log.h"
 #include "engine/ProtectedStorage.h"
+#include "localserver/ItemEntries.h"
 #include "localserver/KeptState.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/RecordJson.h"
@@ -218,7 +219,7 @@ bool LocalServerStore::LoadBag(LocalServerState& state, std::int64_t now, std::s
         std::vector<std::shared_ptr<sproto::Record>> read;
         const auto make = [] { return std::shared_ptr<sproto::Record>(std::make_shared<SprotoType::ItemData>()); };
         if (RecordJson::ReadList(text, make, read, &error)) {
-            auto bag = std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>();
+            ItemList bag = NewItemList();
             for (auto& item : read) bag->push_back(std::static_pointer_cast<SprotoType::ItemData>(item));
             state.items = std::move(bag);
         } else {
@@ -231,7 +232,7 @@ bool LocalServerStore::LoadBag(LocalServerState& state, std::int64_t now, std::s
     for (auto& [key, text] : store_.StringsUnder(kBagRowPrefix))
         if (const std::int64_t number = BagRowNumber(key)) stored.emplace_back(number, std::move(text));
     std::sort(stored.begin(), stored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    auto bag = std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>();
+    ItemList bag = NewItemList();
     bag->reserve(stored.size());
     rows_.reserve(stored.size());
     for (const auto& [number, text] : stored) {

@@ -4,6 +4,7 @@
 // store that cannot be written stops the start. Also the web side of a download resumed against
 // the server.
 #include "localserver/DirectRequests.h"
+#include "localserver/ItemEntries.h"
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/LocalServerStore.h"
@@ -290,10 +291,8 @@ TEST_F(LocalServerStoreTest, ARangeOfTheServerListIsAnswered206AndADownloadResum
 using Bag = std::vector<std::shared_ptr<ItemData>>;
 
 std::shared_ptr<ItemData> Entry(int uid, int item, int count) {
-    auto e = std::make_shared<ItemData>();
+    auto e = NewItem(item, count);
     e->set_item_uid(uid);
-    e->set_item_id(item);
-    e->set_count(count);
     e->set_got_time(0);
     return e;
 }

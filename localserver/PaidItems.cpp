@@ -104,10 +104,8 @@ void GiveItem(LocalServerState& state, int itemId, int count, ItemOps& ops) {
         AddItemOp(ops, 0, CopyItemEntry(*e));
         return;
     }
-    auto added = std::make_shared<SprotoType::ItemData>();
+    auto added = NewItem(itemId, count);
     added->set_item_uid(lookup.highestUid + 1);
-    added->set_item_id(itemId);
-    added->set_count(count);
     added->set_got_time(0);
     state.items.Peek()->push_back(added);
     state.items.Changed(added);
@@ -167,7 +165,7 @@ bool PayChatSkin(LocalServerCall& call, int itemId, std::int64_t count, SprotoTy
 
 ItemList PayItems(LocalServerCall& call, const ItemList& items, int times, ItemOps* replyOps) {
     using namespace SprotoType;
-    auto paid = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+    ItemList paid = NewItemList();
     if (!items) return paid;
     LocalServerState& state = call.state();
     PlayerData& player = *state.player;
@@ -251,6 +249,15 @@ std::int64_t BalanceOf(const SprotoType::PlayerData& player, BalanceKind balance
         case BalanceKind::Energy: return player.cur_hp();
     }
     return 0;
+}
+
+std::optional<BalanceKind> BalanceKindOf(int priceType) {
+    switch (priceType) {
+        case 1: return BalanceKind::Diamond;
+        case 2: return BalanceKind::Gold;
+        case 3: return BalanceKind::Dust;
+        default: return std::nullopt;
+    }
 }
 
 int NotEnoughOf(BalanceKind balance) {

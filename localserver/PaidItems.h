@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace SprotoType {
 class ItemData;
@@ -66,6 +67,11 @@ ItemList PayItems(LocalServerCall& call, const ItemList& items, int times = 1, I
 // What a price is paid in: the profile's balances (diamonds, gold and dust are the price types of
 // the shops, 1 to 3) and its energy (cur_hp, which no shop's price type names).
 enum class BalanceKind { Diamond = 1, Gold = 2, Dust = 3, Energy = -1 };
+
+// The balance a table's price type names (1 diamonds, 2 gold, 3 dust); none for any other type.
+// The one conversion of a price type: a module converts its rows' types while the server starts
+// (RowBalance, ClientTables.h) and keeps the kind, so no request converts one.
+std::optional<BalanceKind> BalanceKindOf(int priceType);
 
 // The result of a price refused for too little of that balance.
 int NotEnoughOf(BalanceKind balance);

@@ -245,7 +245,7 @@ TEST_F(PaidItemsTest, EveryRewardAReplyShowsIsPaidIntoTheBalancesAndTheBag) {
          {{1, 120}, {999201, 5}, {501, 2}, {160001, 1}, {160002, 1}}},
         {"two packs of 680 diamonds (showReward of Recharge row 103, its bonus used)",
          [](LocalGameServer& s) {
-             auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+             auto items = NewItemList();
              for (const char* trade : {"trade-2", "trade-3"}) {
                  const auto paid = PaidAs(s, Order(s, 103), trade).reply.items();
                  if (paid) items->insert(items->end(), paid->begin(), paid->end());
@@ -373,14 +373,9 @@ TEST_F(PaidItemsTest, AnItemHeldOnlyOnceThatThePlayerHoldsComesAsItsConversion) 
     const std::string conversion = TableRow("RewardTable", photo.value("resultDecompose", 0)).value("itemList", "");
     ASSERT_EQ(conversion, "2&200") << "the old photo converts into 200 gold";
     auto pay = [&](int count) {
-        auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-        auto item = std::make_shared<ItemData>();
-        item->set_item_id(140001);
-        item->set_count(count);
-        items->push_back(item);
         return server.WithState([&](LocalServerState& state) {
             LocalServerCall call(server, state, -1, 0);
-            return PayItems(call, items);
+            return PayItems(call, ItemsOf(140001, count));
         });
     };
     const struct {
@@ -399,10 +394,8 @@ TEST_F(PaidItemsTest, AnItemHeldOnlyOnceThatThePlayerHoldsComesAsItsConversion) 
         server.WithState([&](LocalServerState& s) {
             std::erase_if(*s.items, [](const auto& e) { return e && e->item_id() == 140001; });
             if (!c.held) return;
-            auto entry = std::make_shared<ItemData>();
+            auto entry = NewItem(140001, 1);
             entry->set_item_uid(14);
-            entry->set_item_id(140001);
-            entry->set_count(1);
             s.items->push_back(entry);
         });
         const auto before = Holdings(server);
@@ -571,10 +564,8 @@ TEST_F(PaidItemsTest, TheEnergyItemRestoresTheEnergyItsRowSaysUsedOrInARefill) {
     const auto potions = [this] { return Holdings(server)[Constant(1060)]; };
     server.WithState([](LocalServerState& s) {
         s.player->set_cur_hp(10);
-        auto potion = std::make_shared<ItemData>();
+        auto potion = NewItem(9917002, 2);
         potion->set_item_uid(9001);
-        potion->set_item_id(9917002);
-        potion->set_count(2);
         s.items->push_back(potion);
     });
     const long long held = potions();

@@ -2,6 +2,7 @@
 // The articles module's rules (localserver/modules/Articles.cpp): the story cards' readings, from the
 // opening of a reading to its finish; its state and one named function per request, so that a
 // test reaches each rule by name. The cards themselves are the shared StoryCards.h.
+#include "localserver/ItemEntries.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/ItemData.h"
@@ -37,7 +38,7 @@ struct ReadingCost {
 };
 
 struct ArticlesState {
-    sproto::RecordList<SprotoType::ItemData> rewards;
+    ItemList rewards;
     std::map<int, ArticleShape> shapes;  // by card
     std::map<int, ReadingCost> costs;    // by card
 };

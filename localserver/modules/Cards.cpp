@@ -40,10 +40,8 @@ namespace Norvane {
 namespace {
 
 using SprotoType::ArticleData;
-using SprotoType::ItemData;
 using CardsRules::CardsState;
 using CardsRules::StarStep;
-using Ops = std::shared_ptr<std::vector<std::shared_ptr<SprotoType::ItemDataOp>>>;
 
 // The rules of the client's tables (see the top of the file).
 void LoadRules(LocalServerSetup& setup, CardsState& state) {
@@ -107,7 +105,7 @@ void AddExperience(const CardsState& state, ArticleData& card, int gained) {
     card.set_card_exp(exp);
 }
 
-void PushCard(LocalServerCall& call, const std::shared_ptr<ArticleData>& card, const Ops& ops) {
+void PushCard(LocalServerCall& call, const std::shared_ptr<ArticleData>& card, const ItemOps& ops) {
     if (ops && !ops->empty()) {
         SprotoType::PUpdateItemData::request bag;
         bag.set_data(ops);
@@ -118,11 +116,9 @@ void PushCard(LocalServerCall& call, const std::shared_ptr<ArticleData>& card, c
     call.Push<SprotoType::PUpdateArticlesData>(push);
 }
 
-Ops NewOps() { return std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemDataOp>>>(); }
-
 // A rule's answer once the card changed: done, with what the bag lost, and both pushed.
 template <class Response>
-Response Changed(Response rsp, LocalServerCall& call, const std::shared_ptr<ArticleData>& card, const Ops& ops) {
+Response Changed(Response rsp, LocalServerCall& call, const std::shared_ptr<ArticleData>& card, const ItemOps& ops) {
     rsp.set_result(0);
     rsp.set_item_op(ops);
     PushCard(call, card, ops);
@@ -143,7 +139,7 @@ PCardLevelUp::response LevelUp(const PCardLevelUp::request& req, LocalServerCall
         rsp.set_result(kNoSuchCard);
         return rsp;
     }
-    Ops ops = NewOps();
+    ItemOps ops = NewItemOps();
     const int spent = std::max(req.count(), 0);
     if (!TakeItems(call, req.item_id(), spent, &ops)) return rsp;
     AddExperience(state, *card, spent * (state.itemExp.count(req.item_id()) ? state.itemExp.at(req.item_id()) : 0));
@@ -158,7 +154,7 @@ PCardLevelUpOne::response LevelUpWithItems(const PCardLevelUpOne::request& req, 
         rsp.set_result(kNoSuchCard);
         return rsp;
     }
-    Ops ops = NewOps();
+    ItemOps ops = NewItemOps();
     int gained = 0;
     std::map<int, std::int64_t> wanted;
     if (req.data())
@@ -190,7 +186,7 @@ PCardUpgrade::response UpgradeStar(const PCardUpgrade::request& req, LocalServer
     for (const auto& [item, count] : step.items)
         if (!Holds(call, item, count)) return rsp;
     if (!Holds(call, 2, step.gold)) return rsp;  // the gold
-    Ops ops = NewOps();
+    ItemOps ops = NewItemOps();
     for (const auto& [item, count] : step.items)
         if (!TakeItems(call, item, count, &ops)) return rsp;
     if (!ChargeBalance(call, BalanceKind::Gold, step.gold)) return rsp;
@@ -230,7 +226,7 @@ PGetCardReward::response ClaimReward(const PGetCardReward::request& req, LocalSe
             if (const auto items = rows->second.find(req.reward_type()); items != rows->second.end())
                 paid = PayItems(call, items->second);
     }
-    rsp.set_data(paid ? paid : std::make_shared<std::vector<std::shared_ptr<ItemData>>>());
+    rsp.set_data(paid ? paid : NewItemList());
     PushCard(call, card, nullptr);
     return rsp;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The chat module's rules (localserver/modules/Chat.cpp): the phone chats and the whispers; its state and
 // one named function per request, so that a test reaches each rule by name.
+#include "localserver/ItemEntries.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/DialogData.h"
@@ -32,7 +33,7 @@ struct ChatState {
     sproto::RecordList<SprotoType::DialogData> dialogs;
     std::vector<std::int32_t> stars;
     std::vector<std::int64_t> pushed;
-    sproto::RecordList<SprotoType::ItemData> rewards;
+    ItemList rewards;
     sproto::RecordList<SprotoType::WhisperData> whispers;
     std::map<int, std::pair<int, int>> chatWhispers;  // dialogue -> (whisper, its character)
     int listenEnergy = 0;  // what a listen to a whisper costs

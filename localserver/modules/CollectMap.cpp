@@ -28,9 +28,10 @@ namespace Norvane::CollectMapRules {
 namespace {
 
 using namespace SprotoType;
-using Items = sproto::RecordList<ItemData>;
 
 constexpr int kPieces = 9;
+// The price type of the goods paid in the map's fragments.
+constexpr int kFragments = 0;
 // Error codes of this server (answered with their text).
 constexpr int kNotCollecting = 3401;
 constexpr int kRewardWaiting = 3404;
@@ -41,13 +42,13 @@ constexpr int kNotFinished = 3409;
 
 // Pays `times` times each of the items: the fragments and the fish into the record, the rest as
 // every reward is paid; what was paid, in the order given, for the reply.
-Items Pay(LocalServerCall& call, CollectMapState& s, const Items& items, int times = 1) {
-    auto others = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+ItemList Pay(LocalServerCall& call, CollectMapState& s, const ItemList& items, int times = 1) {
+    auto others = NewItemList();
     if (items)
         for (const auto& item : *items)
             if (item && item->item_id() != s.fragmentItem && item->item_id() != s.fishItem) others->push_back(item);
-    const Items paidOthers = PayItems(call, others, times);
-    auto paid = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+    const ItemList paidOthers = PayItems(call, others, times);
+    auto paid = NewItemList();
     std::size_t next = 0;
     if (items)
         for (const auto& item : *items) {
@@ -214,14 +215,14 @@ PBuyActivityDrawingGoods::response BuyGoods(const PBuyActivityDrawingGoods::requ
     const auto& goods = sale.goods;
     const EventOffer& offer = *sale.offer;
     const int64_t cost = sale.cost;
-    if (offer.priceType == 0) {
+    if (!offer.balance) {
         if (s.data->map_fragment_count() < cost) {
             call.Fail(kNotEnough, "地图碎片不足");
             return rsp;
         }
         s.data->set_map_fragment_count(s.data->map_fragment_count() - cost);
     } else {
-        if (!ChargeBalance(call, BalanceKind::Diamond, cost)) return rsp;
+        if (!ChargeBalance(call, *offer.balance, cost)) return rsp;
     }
     TakeFromStock(*goods, num);
     rsp.set_result(0);
@@ -244,7 +245,7 @@ NORVANE_SERVER_MODULE(CollectMap, setup) {
     map.goods = setup.LoadList<ActivityDrawingGoodsData>("CollectMap/goods.json");
     std::string why;
     if (!ReadRewards(setup.LoadText("CollectMap/rewards.json"), map, why)) setup.Fail("CollectMap/rewards.json: " + why);
-    map.offers = Norvane::ReadTableOffers(setup, "ActivityDrawingGoodsTable");
+    map.offers = Norvane::ReadTableOffers(setup, "ActivityDrawingGoodsTable", kFragments);
     map.guarantee = map.data->left_insurance_times();
     setup.Keep<CollectMapState>([](Norvane::KeptFields& kept, CollectMapState& s) {
         kept("data", s.data)("goods", s.goods)("feedings", s.feedings)("marked_fish", s.markedFish)("marked_rare", s.markedRare);

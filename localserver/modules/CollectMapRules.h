@@ -9,9 +9,9 @@
 // reward waits, and counts the fish against the guarantee (left_insurance_times); collecting the
 // mark pays the "lottery" items once per fish fed, or the "rare" items when that feeding used up
 // the guarantee, which then starts again from the sample's count. Stage 3 pays the final reward
-// and moves to stage 4. A purchase costs price × num fragments (priceType 0) or diamonds, pays its
-// items num times, answers every goods state and pushes the event record (20050). Refusals use
-// their own codes.
+// and moves to stage 4. A purchase costs price × num fragments (priceType 0) or of the balance its
+// priceType names (1 diamonds), pays its items num times, answers every goods state and pushes
+// the event record (20050). Refusals use their own codes.
 //
 // The fragments and the fish are counts of the event record, not bag items: wherever a reward or
 // goods names their items (the client's Item rows that the reward pop-up and the shop show), they

@@ -4,6 +4,7 @@
 // starts the guarantee again, fish are bought in the event shop at its goods row's price, and a
 // reward the cat marked survives a restart with its worth.
 #include "localserver/DirectRequests.h"
+#include "localserver/ItemEntries.h"
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/LocalServerStore.h"
@@ -36,7 +37,7 @@ constexpr int kFishGoods = 5;
 nlohmann::json Json(const std::string& path) { return nlohmann::json::parse(testkit::ReadFile(kContent + "/" + path)); }
 
 // What a list of items holds, by item id.
-std::map<int, long long> ById(const sproto::RecordList<ItemData>& items) {
+std::map<int, long long> ById(const ItemList& items) {
     std::map<int, long long> out;
     if (items)
         for (const auto& item : *items)

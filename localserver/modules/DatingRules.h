@@ -3,6 +3,7 @@
 // request it answers, per listener and per turn of the day, so that a test reaches each rule by
 // name (`LocalServerCall call(server, state, -1, Tag)` inside `WithState`, or AskDirectly).
 #include "localserver/modules/MapDates.h"
+#include "localserver/ItemEntries.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/DateEventActived.h"
@@ -72,7 +73,7 @@ struct DatingState {
     std::map<int, ChapterRule> chapters;  // by chapter id
     std::map<int, DateRow> dateRows;      // by date event id
     std::vector<RingRow> ringRows;        // the ClockRing table, in its order
-    sproto::RecordList<SprotoType::ItemData> giftRewards;
+    ItemList giftRewards;
     std::vector<int> rings;  // the unlocked alarm rings
     std::shared_ptr<SprotoType::PSetClockRings::request> alarm;  // the last alarm reported
     int startGuide = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The DIY donut house's rules (localserver/modules/Diy.cpp): the shop record, its orders and tips; its
 // state and one named function per request, so that a test reaches each rule by name.
+#include "localserver/ItemEntries.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/DIYData.h"
@@ -25,7 +26,7 @@ constexpr int kBadScore = 3705;
 struct DiyState {
     std::shared_ptr<SprotoType::DIYData> data;
     int endingSP = -1;
-    std::map<int, sproto::RecordList<SprotoType::ItemData>> rewards;  // by score, 0 to 3
+    std::map<int, ItemList> rewards;  // by score, 0 to 3
 };
 
 SprotoType::PGetDIYData::response GetShop(const SprotoType::PGetDIYData::request& req, LocalServerCall& call);

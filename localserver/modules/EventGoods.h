@@ -5,30 +5,39 @@
 // per piece).
 #include "localserver/ClientTables.h"
 #include "localserver/ItemListJson.h"
+#include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Norvane {
 
 struct EventOffer {
-    int priceType = 0;
+    std::optional<BalanceKind> balance;  // what the price is paid in; none: the event's own currency
     int price = 0;
     ItemList items;
 };
 
 // The offers of an event's goods as the client's table (ActivityGoodsTable, or another of the
 // same columns) shows them, by id: its rows of `activityId` (every row for a table of one event,
-// activityId 0).
-inline std::map<int, EventOffer> ReadTableOffers(LocalServerSetup& setup, std::string_view table, int activityId = 0) {
+// activityId 0). A row's priceType is `ownPriceType`, the event's own currency (its coins, its
+// fragments), which the module takes itself, or a balance (RowBalance): any other stops the start,
+// naming the row.
+inline std::map<int, EventOffer> ReadTableOffers(LocalServerSetup& setup, std::string_view table, int ownPriceType, int activityId = 0) {
     std::map<int, EventOffer> offers;
-    for (const auto& row : ClientTableRows(setup, table)) {
+    const std::vector<nlohmann::json> rows = ClientTableRows(setup, table);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& row = rows[i];
         if (activityId != 0 && row.value("activityId", 0) != activityId) continue;
         EventOffer offer;
-        offer.priceType = row.value("priceType", 0);
+        if (row.value("priceType", 0) != ownPriceType) {
+            offer.balance = RowBalance(setup, table, rows, i, "priceType");
+            if (!offer.balance) continue;
+        }
         offer.price = row.value("price", 0);
         offer.items = ItemsOf(row.value("showId", 0), row.value("amountTag", 1));
         offers[row.value("id", 0)] = std::move(offer);

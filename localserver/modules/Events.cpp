@@ -55,7 +55,6 @@ namespace Norvane::EventsRules {
 namespace {
 
 using namespace SprotoType;
-using Items = sproto::RecordList<ItemData>;
 
 // Refusals of the claims (answered with their text).
 constexpr int kAlreadySigned = 2801;
@@ -77,7 +76,7 @@ constexpr int kBadCode = 3104;
 constexpr int kCodeUsed = 3105;
 
 // Pays the Reward row (nothing for a row the table does not have).
-Items PayReward(LocalServerCall& call, const EventsState& events, int rewardId) {
+ItemList PayReward(LocalServerCall& call, const EventsState& events, int rewardId) {
     return PayItems(call, TableRewardItems(events.rewardRows, rewardId));
 }
 
@@ -89,7 +88,7 @@ int RewardOf(const Map& rewards, int key) {
 }
 
 // What a kind of claim pays (nothing for a kind the file does not list), paid to the player.
-Items Pay(LocalServerCall& call, const EventsState& events, const std::string& kind) {
+ItemList Pay(LocalServerCall& call, const EventsState& events, const std::string& kind) {
     const auto at = events.claims.find(kind);
     return PayItems(call, at == events.claims.end() ? nullptr : at->second);
 }
@@ -361,7 +360,7 @@ PGetSignInDailyReward::response SignIn(const PGetSignInDailyReward::request& req
     sign.set_total_times(sign.total_times() + 1);
     rsp.set_result(0);
     rsp.set_items(PayReward(call, events, row->second));
-    rsp.set_ext_items(std::make_shared<std::vector<std::shared_ptr<ItemData>>>());
+    rsp.set_ext_items(NewItemList());
     PushSignIn(call, sign);
     return rsp;
 }
@@ -433,8 +432,7 @@ PGetSevenDays1In4::response ClaimSevenDaysBox(const PGetSevenDays1In4::request& 
     }
     seven.set_state_1in4(2);
     rsp.set_result(0);
-    rsp.set_items(
-        PayItems(call, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, (*choices)[static_cast<std::size_t>(req.slot() - 1)])));
+    rsp.set_items(PayItems(call, NewItemList({(*choices)[static_cast<std::size_t>(req.slot() - 1)]})));
     PushSevenDays(call, events);
     return rsp;
 }

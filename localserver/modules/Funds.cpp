@@ -13,6 +13,7 @@
 #include "localserver/PurchaseDeliveries.h"
 #include "localserver/RecordJson.h"
 #include "localserver/ServerModule.h"
+#include "tables/ConstantRows.h"
 
 #include "protocol/SprotoType/FundData.h"
 #include "protocol/SprotoType/FundRpData.h"
@@ -32,8 +33,6 @@ using namespace SprotoType;
 constexpr int kNoSuchFund = 2901;
 constexpr int kFundNotBought = 2902;
 constexpr int kNothingToClaim = 2903;
-// The client's constants that name each character's fund outfit: this plus the character.
-constexpr int kOutfitConstantBase = 11000;
 
 // Opens the character's levels that `points` reach; true when one opened.
 bool OpenLevels(FundsState& funds, const std::shared_ptr<FundData>& fund, int points) {
@@ -83,7 +82,7 @@ void ReadLevels(LocalServerSetup& setup, FundsState& funds) {
         if (row.value("lv", 0) >= top.first) top = {row.value("lv", 0), id};
     }
     for (const auto& [chr, top] : last)
-        if (const int outfit = ClientConstant(constants, kOutfitConstantBase + chr); outfit > 0) funds.levelOutfit[top.second] = outfit;
+        if (const int outfit = ClientConstant(constants, ConstantRows::kFundOutfitBase + chr); outfit > 0) funds.levelOutfit[top.second] = outfit;
 }
 
 PGetFundData::response GetFunds(const PGetFundData::request&, LocalServerCall& call) {
@@ -117,7 +116,7 @@ PGetFundRpReward::response ClaimLevels(const PGetFundRpReward::request& req, Loc
         call.Fail(kNothingToClaim, "没有可领取的奖励");
         return rsp;
     }
-    auto owed = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+    auto owed = NewItemList();
     for (const auto& level : claimable) {
         level->set_state(2);
         const auto paid = funds.rewards.find(level->id());

@@ -68,10 +68,7 @@ PAddItem::response AddItem(const PAddItem::request& req, LocalServerCall& call) 
         return rsp;
     }
     auto ops = NewItemOps();
-    auto item = std::make_shared<ItemData>();
-    item->set_item_id(req.item_id());
-    item->set_count(req.count());
-    PayItems(call, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, item), 1, &ops);
+    PayItems(call, ItemsOf(req.item_id(), req.count()), 1, &ops);
     rsp.set_result(0);
     rsp.set_data(ops);
     return rsp;

@@ -12,6 +12,7 @@
 // The rules are named in GuideRules.h; the module below only loads, keeps and registers them.
 #include "localserver/modules/GuideRules.h"
 
+#include "localserver/ItemEntries.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/ServerModule.h"
 
@@ -75,7 +76,7 @@ PFinishAction::response FinishAction(const PFinishAction::request& req, LocalSer
     for (std::size_t i = 1; i < changed->size(); ++i) state.guides->push_back((*changed)[i]);
     PFinishAction::response rsp;
     rsp.set_result(0);
-    rsp.set_data(std::make_shared<std::vector<std::shared_ptr<ItemData>>>());
+    rsp.set_data(NewItemList());
     rsp.set_guide(changed);
     return rsp;
 }

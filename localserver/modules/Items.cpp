@@ -107,13 +107,12 @@ using namespace SprotoType;
 PGetPackage::response GetPackage(const PGetPackage::request&, LocalServerCall& call) {
     PGetPackage::response rsp;
     rsp.set_result(0);
-    const sproto::RecordList<ItemData> bag = call.state().items;
+    const ItemList bag = call.state().items;
     if (bag->size() <= kBagEntriesAFrame) {
         rsp.set_items(bag);
         return rsp;
     }
-    rsp.set_items(std::make_shared<std::vector<std::shared_ptr<ItemData>>>(
-        bag->begin(), bag->begin() + static_cast<std::ptrdiff_t>(kBagEntriesAFrame)));
+    rsp.set_items(NewItemList({bag->begin(), bag->begin() + static_cast<std::ptrdiff_t>(kBagEntriesAFrame)}));
     // The client applies pushes that follow the reply to the bag the reply gave it.
     for (std::size_t from = kBagEntriesAFrame; from < bag->size(); from += kBagEntriesAFrame) {
         auto ops = NewItemOps();
@@ -178,7 +177,7 @@ PUseItem1InN::response UseChooseOneBox(const PUseItem1InN::request& req, LocalSe
     rsp.set_result(0);
     // The chosen reward is paid: diamonds and gold into the balances, the rest with the box's
     // own item operations.
-    rsp.set_items(PayItems(call, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, reward), req.count(), &ops));
+    rsp.set_items(PayItems(call, NewItemList({reward}), req.count(), &ops));
     rsp.set_data(ops);
     return rsp;
 }
@@ -223,7 +222,7 @@ PComposeItem::response Compose(const PComposeItem::request& req, LocalServerCall
     if (!TakeFromEntry(call, req.item_uid(), rule->second.need, &ops)) return rsp;
     // Paid as a reward is: a collection item held already comes as its conversion.
     const auto made = PayItems(call, ItemsOf(rule->second.result, 1), 1, &ops);
-    auto none = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+    auto none = NewItemList();
     rsp.set_result(0);
     rsp.set_data(made);
     rsp.set_decompose_list(none);

@@ -6,6 +6,7 @@
 #include "localserver/modules/ChatRules.h"
 #include "localserver/modules/EventsRules.h"
 #include "localserver/modules/GarageKitsRules.h"
+#include "localserver/ItemEntries.h"
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/LoginLists.h"
@@ -85,10 +86,7 @@ std::shared_ptr<MailData> Mail(int id, int state) {
     m->set_mail_state(state);
     m->set_content("一封普通的来信，附上一份小小的心意。");
     if (state % 100 >= 10) {
-        auto gift = std::make_shared<ItemData>();
-        gift->set_item_id(1);
-        gift->set_count(50);
-        m->set_item_data(std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, gift));
+        m->set_item_data(ItemsOf(1, 50));
     }
     return m;
 }

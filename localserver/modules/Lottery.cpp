@@ -36,21 +36,24 @@ namespace {
 
 using Json = nlohmann::json;
 using SprotoType::CardLotteryData;
-using SprotoType::ItemData;
-using SprotoType::ItemDataOp;
-using Ops = std::shared_ptr<std::vector<std::shared_ptr<ItemDataOp>>>;
-using Items = std::shared_ptr<std::vector<std::shared_ptr<ItemData>>>;
 
 // Error codes answered (rows of the error table): an unknown request.
 constexpr int kRefused = 1;
 // A classic draw when the day's draws of its kind are used up (answered with its text).
 constexpr int kNoDrawLeft = 10001;
-// The constants of the prices the screens show: the goods of each lottery item (6010 + type).
-constexpr int kItemGoodsConstant = 6010;
+// The constant naming the goods of a lottery item type, whose price the screens show (0: none).
+int GoodsConstantOf(int type) {
+    switch (type) {
+        case kChip: return ConstantRows::kLotteryChipGoods;
+        case kEnhancer: return ConstantRows::kLotteryEnhancerGoods;
+        case kAccelerator: return ConstantRows::kLotteryAcceleratorGoods;
+        default: return 0;
+    }
+}
 
 // A drawn item paid: a card the player owns already as its duplicate's items (into the reply's
 // list), anything else as itself (a card the player does not own becomes the player's).
-void PayDrawn(LocalServerCall& call, int item, Items& decomposed, Ops& ops) {
+void PayDrawn(LocalServerCall& call, int item, ItemList& decomposed, ItemOps& ops) {
     if (call.state().Get<StoryCards>().Owns(item)) {
         const auto& duplicates = call.state().Get<LotteryState>().duplicateOf;
         const auto instead = duplicates.find(item);
@@ -64,9 +67,8 @@ void PayDrawn(LocalServerCall& call, int item, Items& decomposed, Ops& ops) {
 
 std::int32_t Now(const LocalServerCall& call) { return static_cast<std::int32_t>(call.now()); }
 
-Ops NewOps() { return std::make_shared<std::vector<std::shared_ptr<ItemDataOp>>>(); }
 
-void PushBag(LocalServerCall& call, const Ops& ops) {
+void PushBag(LocalServerCall& call, const ItemOps& ops) {
     if (!ops || ops->empty()) return;
     SprotoType::PUpdateItemData::request bag;
     bag.set_data(ops);
@@ -98,24 +100,15 @@ std::vector<int> NextOffer(LotteryState& lottery) {
     return tags;
 }
 
-std::shared_ptr<ItemData> Item(int id, int count) {
-    auto item = std::make_shared<ItemData>();
-    item->set_item_id(id);
-    item->set_count(count);
-    return item;
-}
-
 }  // namespace
 
 void ReadPools(LocalServerSetup& setup, LotteryState& lottery) {
-    for (const auto& row : ClientTableRows(setup, "LotteryInfoTable")) {
-        const int money = row.value("moneyType", 0);
-        if (money < 1 || money > 3) {
-            setup.Fail("the pool " + std::to_string(row.value("id", 0)) + " of LotteryInfoTable has no price type");
-            continue;
-        }
-        lottery.pools[row.value("id", 0)] = {static_cast<BalanceKind>(money), row.value("singleCost", 0), row.value("tenCost", 0),
-                                             row.value("guaranteeTimes", 0)};
+    const std::vector<nlohmann::json> rows = ClientTableRows(setup, "LotteryInfoTable");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto balance = RowBalance(setup, "LotteryInfoTable", rows, i, "moneyType");
+        if (!balance) continue;
+        const auto& row = rows[i];
+        lottery.pools[row.value("id", 0)] = {*balance, row.value("singleCost", 0), row.value("tenCost", 0), row.value("guaranteeTimes", 0)};
     }
 }
 
@@ -131,15 +124,16 @@ void ReadPrices(LocalServerSetup& setup, LotteryState& lottery) {
     lottery.refreshPrice = ClientConstant(constants, ConstantRows::kLotteryRefreshPrice);
     const std::vector<nlohmann::json> goods = ClientTableRows(setup, "GoodsTable");
     for (const auto& [type, item] : lottery.itemOfType) {
-        const int goodsId = ClientConstant(constants, kItemGoodsConstant + type);
+        const int goodsId = ClientConstant(constants, GoodsConstantOf(type));
         bool found = false;
-        for (const auto& row : goods)
-            if (row.value("id", 0) == goodsId) {
-                lottery.itemPrice[type] = {static_cast<BalanceKind>(row.value("priceType", 1)), row.value("priceNow", 0)};
-                found = row.value("priceType", 0) >= 1 && row.value("priceType", 0) <= 3;
+        for (std::size_t i = 0; i < goods.size(); ++i)
+            if (goods[i].value("id", 0) == goodsId) {
+                found = true;
+                if (const auto balance = RowBalance(setup, "GoodsTable", goods, i, "priceType"))
+                    lottery.itemPrice[type] = {*balance, goods[i].value("priceNow", 0)};
             }
         if (!found)
-            setup.Fail("the lottery item " + std::to_string(item) + " has no goods with a price (goods " + std::to_string(goodsId) + ")");
+            setup.Fail("the lottery item " + std::to_string(item) + " has no goods (goods " + std::to_string(goodsId) + ")");
     }
 }
 
@@ -207,7 +201,7 @@ SprotoType::PEnterCardLottery::response Dig(const SprotoType::PEnterCardLottery:
         call.Fail(kRefused, "the lottery is not idle");
         return rsp;
     }
-    Ops ops = NewOps();
+    ItemOps ops = NewItemOps();
     if (req.use_item() == 0) {
         if (Now(call) < r.next_free_dt()) {
             call.Fail(kRefused, "the free dig is not due");
@@ -258,7 +252,7 @@ SprotoType::PStartCardLottery::response StartDig(const SprotoType::PStartCardLot
         call.Fail(kRefused, "not a dig the lottery can start");
         return rsp;
     }
-    Ops ops = NewOps();
+    ItemOps ops = NewItemOps();
     if (req.is_special() == 1 && !TakeItems(call, l.itemOfType[kEnhancer], 1, &ops)) return rsp;
     r.set_select1(n > 0 ? (*tags)[0] : 0);
     r.set_select2(n > 1 ? (*tags)[1] : 0);
@@ -278,7 +272,7 @@ SprotoType::PAccCardLottery::response SpeedUp(const SprotoType::PAccCardLottery:
     LotteryState& l = call.state().Get<LotteryState>();
     SprotoType::PAccCardLottery::response rsp;
     auto& r = *l.record;
-    Ops ops = NewOps();
+    ItemOps ops = NewItemOps();
     if (r.state() != 2) {
         call.Fail(kRefused, "no dig to speed up");
         return rsp;
@@ -301,9 +295,9 @@ SprotoType::PCardLotteryReward::response CollectCard(const SprotoType::PCardLott
     }
     const DrawnCard& reward = l.rewards[l.nextReward % l.rewards.size()];
     ++l.nextReward;
-    Items data = std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, Item(reward.item, 1));
-    Items decomposed = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-    Ops ops = NewOps();
+    ItemList data = ItemsOf(reward.item, 1);
+    ItemList decomposed = NewItemList();
+    ItemOps ops = NewItemOps();
     PayDrawn(call, reward.item, decomposed, ops);
     auto chosen = std::make_shared<std::vector<std::int32_t>>();
     for (int tag : {r.select1(), r.select2(), r.select3()})
@@ -342,7 +336,7 @@ SprotoType::PBuyCardLotteryItem::response BuyItem(const SprotoType::PBuyCardLott
     }
     const Price& price = l.itemPrice[req.lottery_item_type()];
     if (!ChargeBalance(call, price.balance, price.amount)) return rsp;
-    PayItems(call, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, Item(it->second, 1)));
+    PayItems(call, ItemsOf(it->second, 1));
     rsp.set_result(0);
     return rsp;
 }
@@ -395,21 +389,21 @@ SprotoType::PLottery::response Draw(const SprotoType::PLottery::request& req, Lo
     if (!ChargeBalance(call, pool->second.balance, ten ? pool->second.ten : pool->second.single)) return rsp;
     if (ten) counters->set_ten_times(counters->ten_times() - 1);
     else counters->set_single_times(counters->single_times() - 1);
-    Items data = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-    Items decomposed = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-    Ops ops = NewOps();
+    ItemList data = NewItemList();
+    ItemList decomposed = NewItemList();
+    ItemOps ops = NewItemOps();
     const StoryCards& cards = call.state().Get<StoryCards>();
     int left = counters->guarantee_cd();
     for (int i = 0; i < req.times() && !l.drawItems.empty(); ++i) {
         int item = l.drawItems[static_cast<std::size_t>(i) % l.drawItems.size()];
         left = GuaranteeAfter(l.drawItems, cards, pool->second.guarantee, left, item);
-        data->push_back(Item(item, 1));
+        data->push_back(NewItem(item, 1));
         PayDrawn(call, item, decomposed, ops);
     }
     counters->set_guarantee_cd(left);
     rsp.set_result(0);
     rsp.set_data(data);
-    rsp.set_reward(std::make_shared<std::vector<std::shared_ptr<ItemData>>>());
+    rsp.set_reward(NewItemList());
     rsp.set_decompose_list(decomposed);
     PushBag(call, ops);
     CountEventTask(call, EventTaskKind::CardDraw, 0, req.times());

@@ -6,7 +6,7 @@
 // an accelerator spent, pushes the finished record), the card (10013: the next card of the rules
 // with the chosen tags that took effect, its decomposition when the player has it already, then
 // the idle record), the purchase of a lottery item (10008: for the price of its goods in the
-// client's Goods table, the goods named by the constant 6010 + the item's type, as the lottery's
+// client's Goods table, the goods named by the item type's constant (6011 to 6013), as the lottery's
 // boxes show it) and the history (10019). A chip, enhancer or accelerator the player lacks is
 // refused with the "not enough" result. A dig whose end has passed is finished as time goes
 // (before the next request, a heartbeat at the latest) and the finished record pushed. The

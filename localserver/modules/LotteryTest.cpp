@@ -129,7 +129,7 @@ std::map<int, long long> Holdings(LocalGameServer& server) {
     });
 }
 
-std::map<int, long long> Counted(const std::shared_ptr<std::vector<std::shared_ptr<ItemData>>>& items) {
+std::map<int, long long> Counted(const ItemList& items) {
     std::map<int, long long> counts;
     if (items)
         for (const auto& item : *items)

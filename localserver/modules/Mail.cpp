@@ -234,7 +234,7 @@ PGetMailItems::response GetMailItems(const PGetMailItems::request& req, LocalSer
 
 PGetAllMailItems::response GetAllMailItems(const PGetAllMailItems::request&, LocalServerCall& call) {
     PGetAllMailItems::response rsp;
-    auto handed = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+    auto handed = NewItemList();
     auto changed = std::make_shared<std::vector<std::shared_ptr<MailData>>>();
     auto& box = call.state().Get<MailState>();
     KeepWithinTheMailbox(box);

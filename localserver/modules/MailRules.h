@@ -7,6 +7,7 @@
 //       LocalServerCall call(server, state, -1, SprotoType::PRecoverHp::Tag);
 //       MailRules::RecoverHp(request, call);   // call.result(): the refusal, 0 when done
 //   });
+#include "localserver/ItemEntries.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/ItemData.h"
@@ -28,7 +29,7 @@ namespace Norvane::MailRules {
 struct MailState {
     sproto::RecordList<SprotoType::MailData> mails;
     sproto::RecordList<SprotoType::NoteData> notes;
-    sproto::RecordList<SprotoType::ItemData> noteReward;  // what reading any new tip hands out
+    ItemList noteReward;  // what reading any new tip hands out
     std::map<int, int> refillPrices;  // the n-th refill of the day by diamonds -> its price
     int energyItem = 0;               // the item a refill takes
     int energyOfItem = 0;             // the energy it restores

@@ -63,7 +63,7 @@ void GiveBuff(LocalServerCall& call) {
 }
 
 // The garden rewards, paid; the copies for the reply.
-sproto::RecordList<ItemData> GiveGardenRewards(LocalServerCall& call) {
+ItemList GiveGardenRewards(LocalServerCall& call) {
     return PayItems(call, call.state().Get<RoomsState>().gardenRewards);
 }
 

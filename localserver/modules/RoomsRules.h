@@ -1,6 +1,7 @@
 #pragma once
 // The rooms' rules (localserver/modules/Rooms.cpp): the character rooms and their objects, the garden and
 // the coffee house; its state and one named function per request, listener and passing of time.
+#include "localserver/ItemEntries.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/CafeData.h"
@@ -34,9 +35,9 @@ constexpr int kBuffHeld = 32005;       // the error code of a drink while the re
 
 struct RoomsState {
     sproto::RecordList<SprotoType::RoomGoodsData> goods;
-    sproto::RecordList<SprotoType::ItemData> rewards;
+    ItemList rewards;
     std::shared_ptr<SprotoType::GardenData> garden;
-    sproto::RecordList<SprotoType::ItemData> gardenRewards;
+    ItemList gardenRewards;
     std::shared_ptr<SprotoType::CafeData> cafe;
     // The garden and the coffee house as the sample has them, which every day brings back.
     SprotoType::GardenData sampleGarden;

@@ -54,7 +54,7 @@ bool ReadAwards(const std::string& text, const std::vector<Reward>& rows, SPDial
 PFinishSPDialogs::response FinishDialogue(const PFinishSPDialogs::request& req, LocalServerCall& call) {
     PFinishSPDialogs::response rsp;
     auto& s = call.state().Get<SPDialogState>();
-    auto items = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+    auto items = NewItemList();
     if (req.rewards())
         for (const int node : *req.rewards()) {
             const Award award{req.id(), node};

@@ -30,7 +30,6 @@ namespace Norvane::SecretsRules {
 namespace {
 
 using namespace SprotoType;
-using Items = sproto::RecordList<ItemData>;
 
 constexpr int kLocations = 9;
 // Error codes of this server (answered with their text).
@@ -76,15 +75,15 @@ void PushRecord(LocalServerCall& call, const SecretsState& s) {
     call.Push<PUpdateActivitySecretsData>(push);
 }
 
-Items RewardOf(const SecretsState& s, int64_t id) {
+ItemList RewardOf(const SecretsState& s, int64_t id) {
     const auto it = s.rewards.find(static_cast<int>(id));
-    return it == s.rewards.end() ? std::make_shared<std::vector<std::shared_ptr<ItemData>>>() : it->second;
+    return it == s.rewards.end() ? NewItemList() : it->second;
 }
 
 // Pays a task's reward: keys into the event's count, the rest to the player.
-Items PayReward(LocalServerCall& call, SecretsState& s, int64_t id) {
-    const Items all = RewardOf(s, id);
-    auto paid = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+ItemList PayReward(LocalServerCall& call, SecretsState& s, int64_t id) {
+    const ItemList all = RewardOf(s, id);
+    auto paid = NewItemList();
     for (const auto& item : *all) {
         if (!item) continue;
         if (item->item_id() == kKeyItem) s.data->set_jm_count(s.data->jm_count() + item->count());
@@ -96,7 +95,7 @@ Items PayReward(LocalServerCall& call, SecretsState& s, int64_t id) {
 
 // Claims a task of `list` in status 1; the reward items, or none (refused) otherwise.
 template <class T>
-Items Claim(LocalServerCall& call, SecretsState& s, const sproto::RecordList<T>& list, int64_t id) {
+ItemList Claim(LocalServerCall& call, SecretsState& s, const sproto::RecordList<T>& list, int64_t id) {
     auto task = FindTask(list, id);
     if (!task) {
         call.Fail(kNoSuchTask, "没有这个任务");
@@ -231,7 +230,7 @@ PGetDayTaskResult::response ClaimClue(const PGetDayTaskResult::request& req, Loc
     auto& s = call.state().Get<SecretsState>();
     auto& d = *s.data;
     PGetDayTaskResult::response rsp;
-    Items items = Claim(call, s, d.all_day_task(), req.id());
+    ItemList items = Claim(call, s, d.all_day_task(), req.id());
     if (!items) return rsp;
     bool both = d.all_day_task() && !d.all_day_task()->empty();
     if (d.all_day_task())
@@ -287,7 +286,7 @@ PJMSecrets::response Reveal(const PJMSecrets::request& req, LocalServerCall& cal
 PGetCollectTaskReward::response ClaimCollectMilestone(const PGetCollectTaskReward::request& req, LocalServerCall& call) {
     auto& s = call.state().Get<SecretsState>();
     PGetCollectTaskReward::response rsp;
-    Items items = Claim(call, s, s.data->all_collect_task(), req.id());
+    ItemList items = Claim(call, s, s.data->all_collect_task(), req.id());
     if (!items) return rsp;
     rsp.set_result(0);
     rsp.set_items(items);
@@ -298,7 +297,7 @@ PGetCollectTaskReward::response ClaimCollectMilestone(const PGetCollectTaskRewar
 PGetSecretsJMReward::response ClaimRevealMilestone(const PGetSecretsJMReward::request& req, LocalServerCall& call) {
     auto& s = call.state().Get<SecretsState>();
     PGetSecretsJMReward::response rsp;
-    Items items = Claim(call, s, s.data->all_jm_secrets_task(), req.id());
+    ItemList items = Claim(call, s, s.data->all_jm_secrets_task(), req.id());
     if (!items) return rsp;
     rsp.set_result(0);
     rsp.set_items(items);
@@ -309,7 +308,7 @@ PGetSecretsJMReward::response ClaimRevealMilestone(const PGetSecretsJMReward::re
 PGetLongJMTaskReward::response ClaimKeyTask(const PGetLongJMTaskReward::request& req, LocalServerCall& call) {
     auto& s = call.state().Get<SecretsState>();
     PGetLongJMTaskReward::response rsp;
-    Items items = Claim(call, s, s.data->all_long_jm_task(), req.id());
+    ItemList items = Claim(call, s, s.data->all_long_jm_task(), req.id());
     if (!items) return rsp;
     rsp.set_result(0);
     rsp.set_items(items);

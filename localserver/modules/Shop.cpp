@@ -53,8 +53,6 @@ constexpr int kNoFirstGift = 2003;
 // The refusal of a payment whose trade id was delivered already.
 constexpr const char* kTradeDeliveredText = "该笔交易已到账，不再重复发放";
 
-sproto::RecordList<ItemData> NewItems() { return std::make_shared<std::vector<std::shared_ptr<ItemData>>>(); }
-
 // A store receipt as the client sends it.
 bool IsStoreReceipt(const std::string& extInfo) {
     const nlohmann::json doc = nlohmann::json::parse(extInfo, nullptr, false);
@@ -80,8 +78,8 @@ bool Available(const ShopState& shop, int rechargeId) {
 }
 
 // Hands out what the order's product delivers and pushes the changed state; returns the items.
-sproto::RecordList<ItemData> Deliver(LocalServerCall& call, ShopState& shop, int rechargeId) {
-    auto delivered = NewItems();
+ItemList Deliver(LocalServerCall& call, ShopState& shop, int rechargeId) {
+    auto delivered = NewItemList();
     const auto product = shop.products.find(rechargeId);
     const auto diamonds = FindById(shop.topUp->diamond_shop(), rechargeId);
     if (product != shop.products.end()) {
@@ -153,11 +151,11 @@ bool TradeDelivered(const ShopState& shop, const std::string& tradeId) {
                        [&](const auto& entry) { return entry.second.delivered && entry.second.tradeId == tradeId; });
 }
 
-void PushVerdict(LocalServerCall& call, const std::string& tranId, int state, sproto::RecordList<ItemData> items) {
+void PushVerdict(LocalServerCall& call, const std::string& tranId, int state, ItemList items) {
     PUpdateTopUpSuccess::request push;
     push.set_tran_id(tranId);
     push.set_state(state);
-    push.set_data(items ? items : NewItems());
+    push.set_data(items ? items : NewItemList());
     call.Push<PUpdateTopUpSuccess>(push);
 }
 
@@ -193,7 +191,7 @@ void ReadShownRewards(LocalServerSetup& setup, const std::vector<nlohmann::json>
 }
 
 ItemList ReadFirstGift(LocalServerSetup& setup) {
-    auto gift = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+    auto gift = NewItemList();
     const std::vector<Reward> rewards = LoadClientTable<Reward>(setup);
     for (const auto& row : ClientTableRows(setup, "ActivityTable")) {
         if (row.value("id", 0) != kFirstPurchaseEvent) continue;

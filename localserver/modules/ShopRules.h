@@ -69,7 +69,7 @@ constexpr std::int64_t kUnpaidOrderSeconds = 2 * 60 * 60;
 struct ShopState {
     std::shared_ptr<SprotoType::PGetTopUpData::response> topUp;
     std::shared_ptr<SprotoType::TimeLimitPackData> timeLimitPack;
-    sproto::RecordList<SprotoType::ItemData> firstGift;
+    ItemList firstGift;
     std::map<int, Product> products;
     std::map<std::string, Order> orders;
     int nextOrder = 1;

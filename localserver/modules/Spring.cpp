@@ -35,7 +35,6 @@ namespace Norvane::SpringRules {
 namespace {
 
 using namespace SprotoType;
-using Items = sproto::RecordList<ItemData>;
 
 constexpr int kStages = 7;
 constexpr int kCards = 9;
@@ -70,12 +69,12 @@ std::shared_ptr<TopUpActivityData> PackOf(const SpringState& s, int id) {
 }
 
 // Pays the Reward row a map names for the key (nothing without one).
-Items PayShown(LocalServerCall& call, const SpringState& s, const std::map<int, int>& shown, int key) {
+ItemList PayShown(LocalServerCall& call, const SpringState& s, const std::map<int, int>& shown, int key) {
     const auto row = shown.find(key);
     return PayItems(call, TableRewardItems(s.rewardRows, row == shown.end() ? 0 : row->second));
 }
 
-Items Pay(LocalServerCall& call, SpringState& s, const char* kind) { return PayItems(call, s.rewards[kind]); }
+ItemList Pay(LocalServerCall& call, SpringState& s, const char* kind) { return PayItems(call, s.rewards[kind]); }
 
 std::shared_ptr<ActivityNewYearStageData> FindStage(SpringState& s, int id) {
     if (!s.data->stage_data()) s.data->set_stage_data(std::make_shared<std::vector<std::shared_ptr<ActivityNewYearStageData>>>());
@@ -467,7 +466,7 @@ PBuyActivityNewYearGoods::response BuyGoods(const PBuyActivityNewYearGoods::requ
         return rsp;
     }
     const int64_t cost = static_cast<int64_t>(offer->second.price) * req.num();
-    if (offer->second.priceType == kCoins) {
+    if (!offer->second.balance) {
         if (s.data->coin_count() < cost) {
             call.Fail(kNotEnough, "新春币不足");
             return rsp;
@@ -476,7 +475,7 @@ PBuyActivityNewYearGoods::response BuyGoods(const PBuyActivityNewYearGoods::requ
         auto coins = std::make_shared<ActivityNewYearData>();
         coins->set_coin_count(s.data->coin_count());
         PushFields(call, coins);
-    } else if (!ChargeBalance(call, static_cast<BalanceKind>(offer->second.priceType), cost)) {
+    } else if (!ChargeBalance(call, *offer->second.balance, cost)) {
         return rsp;
     }
     TakeFromStock(*it->second, req.num());
@@ -527,7 +526,7 @@ NORVANE_SERVER_MODULE(Spring, setup) {
     spring.packs = setup.LoadList<TopUpActivityData>("Spring/packs.json");
     std::string why;
     if (!ReadRewards(setup.LoadText("Spring/rewards.json"), spring, why)) setup.Fail("Spring/rewards.json: " + why);
-    spring.offers = Norvane::ReadTableOffers(setup, "ActivityGoodsTable", kEvent);
+    spring.offers = Norvane::ReadTableOffers(setup, "ActivityGoodsTable", kCoins, kEvent);
     ReadSettings(setup, spring);
     ReadShownRewards(setup, spring);
     setup.AsTimeGoes(&RecoverFireworks);

@@ -41,7 +41,6 @@ namespace Norvane {
 namespace {
 
 using SprotoType::GoodsData;
-using SprotoType::ItemData;
 using SprotoType::ShopData;
 using StoreRules::StoreGoods;
 using StoreRules::StoreState;
@@ -54,10 +53,13 @@ bool ReadGoods(LocalServerSetup& setup, StoreState& store, std::string& why) {
     }
     for (const auto& id : doc.value("mystery_pool", nlohmann::json::array()))
         if (id.is_number_integer()) store.mysteryPool.push_back(id.get<int>());
-    const nlohmann::json goods = ClientTableRows(setup, "GoodsTable");
-    const bool read = ReadEntriesById(goods, "goods row", why, [&](int id, const nlohmann::json& row) {
+    const std::vector<nlohmann::json> goods = ClientTableRows(setup, "GoodsTable");
+    std::size_t index = 0;  // of the row read
+    const bool read = ReadEntriesById(nlohmann::json(goods), "goods row", why, [&](int id, const nlohmann::json& row) {
+        const auto balance = RowBalance(setup, "GoodsTable", goods, index++, "priceType");
+        if (!balance) return true;  // the start failed, naming the row
         StoreGoods g;
-        g.priceType = row.value("priceType", 0);
+        g.balance = *balance;
         g.priceNow = row.value("priceNow", 0);
         g.priceOnsale = row.value("priceOnsale", -1);
         g.itemId = row.value("descTypeid", 0);
@@ -179,23 +181,16 @@ PBuyGoods::response BuyGoods(const PBuyGoods::request& req, LocalServerCall& cal
     const int unit = sale ? row.priceOnsale : row.priceNow;
     const int pieces = offer->free() > 0 ? req.num() - 1 : req.num();
     const long long cost = static_cast<long long>(unit) * pieces;
-    if (row.priceType < 1 || row.priceType > 3) {
-        call.Fail(kNotOnSale, "商品不可购买");
-        return rsp;
-    }
     // An outfit is sold once.
     const bool outfit = OutfitsRules::IsOutfit(call.state(), row.itemId);
     if (outfit && (req.num() != 1 || OutfitsRules::Owns(call.state(), row.itemId))) {
         call.Fail(kNotOnSale, "商品不可购买");
         return rsp;
     }
-    if (!ChargeBalance(call, static_cast<BalanceKind>(row.priceType), cost)) return rsp;
-    auto bought = std::make_shared<ItemData>();
-    bought->set_item_id(row.itemId);
-    bought->set_count(row.amount);
+    if (!ChargeBalance(call, row.balance, cost)) return rsp;
+    const auto bought = NewItem(row.itemId, row.amount);
     // An outfit becomes the player's to wear, not an entry of the bag.
-    const auto paid = outfit ? std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, bought)
-                             : PayItems(call, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, bought), req.num());
+    const auto paid = outfit ? NewItemList({bought}) : PayItems(call, NewItemList({bought}), req.num());
     if (outfit) OutfitsRules::GiveOutfit(call, row.itemId);
     offer->set_free(0);
     offer->set_buy_count(offer->buy_count() + req.num());

@@ -1,6 +1,7 @@
 #pragma once
 // The in-game store module's rules (localserver/modules/Store.cpp), by name: the store record, buying an
 // offer, the manual refresh of the mystery page, and what moves with the days and with time.
+#include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/PBuyGoods.h"
@@ -17,7 +18,7 @@ namespace Norvane::StoreRules {
 
 // A goods row of the client's Goods table, as the store sells it.
 struct StoreGoods {
-    int priceType = 0;  // 1 diamonds, 2 gold, 3 dust (BalanceKind)
+    BalanceKind balance = BalanceKind::Diamond;  // its priceType
     int priceNow = 0;
     int priceOnsale = -1;
     int itemId = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The story records' rules (localserver/modules/Story.cpp): the dream scenes, the sweet dreams and the
 // standing-picture dialogue records; its state and one named function per request and listener.
+#include "localserver/ItemEntries.h"
 #include "localserver/ServerModule.h"
 
 #include "protocol/SprotoType/DreamData.h"
@@ -28,7 +29,7 @@ struct StoryState {
     sproto::RecordList<SprotoType::EDSData> scenes;
     sproto::RecordList<SprotoType::DreamData> dreams;
     sproto::RecordList<SprotoType::SPDialogData> dialogues;
-    sproto::RecordList<SprotoType::ItemData> rewards;
+    ItemList rewards;
     std::map<int, SPDialogue> rows;     // the client's SPDialogue rows, by id
     std::map<int, int> sceneCharacters;  // the client's Eds rows: scene -> its character
 };

@@ -29,7 +29,6 @@ namespace Norvane::TempleRules {
 namespace {
 
 using namespace SprotoType;
-using Items = sproto::RecordList<ItemData>;
 
 constexpr int kNoSuchRiddle = 3501;
 constexpr int kTooFewTries = 3502;
@@ -44,13 +43,13 @@ std::shared_ptr<ActivityTempleData> Copy(const TempleState& s) { return std::mak
 
 // Pays the items: the fair's coins (the coin item) into the record, the rest as every reward is
 // paid; what was paid, in the order given.
-Items Pay(LocalServerCall& call, TempleState& s, const Items& items) {
-    auto others = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+ItemList Pay(LocalServerCall& call, TempleState& s, const ItemList& items) {
+    auto others = NewItemList();
     if (items)
         for (const auto& item : *items)
             if (item && item->item_id() != s.coinItem) others->push_back(item);
-    const Items paidOthers = PayItems(call, others);
-    auto paid = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+    const ItemList paidOthers = PayItems(call, others);
+    auto paid = NewItemList();
     std::size_t next = 0;
     if (items)
         for (const auto& item : *items) {
@@ -97,7 +96,7 @@ bool ReadRules(const std::string& text, TempleState& s, std::string& why) {
         !ReadItemList(doc.value("wrong", nlohmann::json::array()), s.wrong, why))
         return false;
     for (const auto& prize : doc.value("lottery", nlohmann::json::array())) {
-        Items items;
+        ItemList items;
         if (!ReadItemList(prize, items, why)) return false;
         s.lottery.push_back(items);
     }
@@ -204,16 +203,16 @@ PActivityTempleLottery::response Pray(const PActivityTempleLottery::request&, Lo
     if (d.is_free_lottery() > 0) d.set_is_free_lottery(0);
     else if (!Charge(call, d.lottery_consume())) return rsp;
     d.set_insurance_times(d.insurance_times() + 1);
-    auto paid = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
+    auto paid = NewItemList();
     if (!s.lottery.empty()) {
-        const Items prize = Pay(call, s, s.lottery[s.prayers++ % s.lottery.size()]);
+        const ItemList prize = Pay(call, s, s.lottery[s.prayers++ % s.lottery.size()]);
         paid->insert(paid->end(), prize->begin(), prize->end());
     }
     if (d.insurance_state() == 0 && d.left_insurance_times() > 0) {
         d.set_left_insurance_times(d.left_insurance_times() - 1);
         if (d.left_insurance_times() == 0) {
             d.set_insurance_state(1);
-            const Items guaranteed = Pay(call, s, TableRewardItems(s.rewards, static_cast<int>(d.insurance_reward())));
+            const ItemList guaranteed = Pay(call, s, TableRewardItems(s.rewards, static_cast<int>(d.insurance_reward())));
             paid->insert(paid->end(), guaranteed->begin(), guaranteed->end());
         }
     }
@@ -238,19 +237,16 @@ PActivityTempleSignIn::response DrawStick(const PActivityTempleSignIn::request&,
     drawn->push_back(s.sticks[drawn->size() % s.sticks.size()]);
     d.set_signin_data(drawn);
     const int draw = static_cast<int>(drawn->size());
-    auto paid = std::make_shared<std::vector<std::shared_ptr<ItemData>>>();
-    const Items prize = Pay(call, s, s.signPrize);
+    auto paid = NewItemList();
+    const ItemList prize = Pay(call, s, s.signPrize);
     paid->insert(paid->end(), prize->begin(), prize->end());
     if (draw == d.signin_reward_num() && d.signin_item() > 0) {
-        auto milestone = std::make_shared<ItemData>();
-        milestone->set_item_id(d.signin_item());
-        milestone->set_count(1);
-        const Items got = Pay(call, s, std::make_shared<std::vector<std::shared_ptr<ItemData>>>(1, milestone));
+        const ItemList got = Pay(call, s, ItemsOf(d.signin_item(), 1));
         paid->insert(paid->end(), got->begin(), got->end());
     }
     const auto row = s.signRows.find(draw);
     if (row != s.signRows.end() && row->second.first > 0) {
-        const Items shown = Pay(call, s, TableRewardItems(s.rewards, row->second.first));
+        const ItemList shown = Pay(call, s, TableRewardItems(s.rewards, row->second.first));
         paid->insert(paid->end(), shown->begin(), shown->end());
     }
     rsp.set_result(0);
@@ -277,15 +273,13 @@ PBuyActivityTempleGoods::response BuyGoods(const PBuyActivityTempleGoods::reques
     const auto& goods = sale.goods;
     const EventOffer& offer = *sale.offer;
     const int64_t cost = sale.cost;
-    if (offer.priceType == kCoins) {
+    if (!offer.balance) {
         if (s.data->coin_count() < cost) {
             call.Fail(kNotEnough, "铜钱不足");
             return rsp;
         }
         s.data->set_coin_count(s.data->coin_count() - cost);
-    } else if (offer.priceType < 1 || offer.priceType > 3 ||
-               !ChargeBalance(call, static_cast<BalanceKind>(offer.priceType), cost)) {
-        if (call.result() == 0) call.Fail(kGoodsNotOnSale, "商品无法购买");
+    } else if (!ChargeBalance(call, *offer.balance, cost)) {
         return rsp;
     }
     TakeFromStock(*goods, num);
@@ -307,7 +301,7 @@ NORVANE_SERVER_MODULE(Temple, setup) {
     std::string why;
     if (!ReadRules(setup.LoadText("Temple/rules.json"), temple, why)) setup.Fail("Temple/rules.json: " + why);
     temple.goods = setup.LoadList<ActivityGoodsData>("Temple/goods.json");
-    temple.offers = Norvane::ReadTableOffers(setup, "ActivityGoodsTable", kEvent);
+    temple.offers = Norvane::ReadTableOffers(setup, "ActivityGoodsTable", kCoins, kEvent);
     temple.rewards = Norvane::LoadClientTable<Norvane::Reward>(setup);
     for (const auto& row : Norvane::ClientTableRows(setup, "ActivityTempleSignRewardTable"))
         temple.signRows[row.value("num", 0)] = {row.value("reward_id", 0), row.value("sp_id", -1)};

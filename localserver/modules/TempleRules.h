@@ -104,8 +104,8 @@ SprotoType::PActivityTempleLottery::response Pray(const SprotoType::PActivityTem
 SprotoType::PActivityTempleSignIn::response DrawStick(const SprotoType::PActivityTempleSignIn::request& req, LocalServerCall& call);
 SprotoType::PGetActivityTempleShopData::response GetGoods(const SprotoType::PGetActivityTempleShopData::request& req,
                                                           LocalServerCall& call);
-// Refused for goods not sold, not on sale or not in stock, a price type the fair has not, and
-// short of the price.
+// Refused for goods not sold, not on sale or not in stock, and short of the price (a price type
+// the fair has not stops the start).
 SprotoType::PBuyActivityTempleGoods::response BuyGoods(const SprotoType::PBuyActivityTempleGoods::request& req,
                                                        LocalServerCall& call);
 

@@ -11,6 +11,7 @@ constexpr int kStartingEnergy = 1010;        // the energy a player starts with
 constexpr int kDreamChapterEnergy = 1012;    // the energy a dream chapter needs
 constexpr int kWhisperEnergy = 1013;         // the energy a whisper's listen needs
 constexpr int kDeepDiveRefillGold = 1017;    // the gold price of a deep dive's energy refill
+constexpr int kAncientLevel = 1022;          // the player level from which the ancient stories open
 constexpr int kEnergyItem = 1060;            // the item the energy refill takes
 constexpr int kSecretArticle = 1082;         // the story card of the secret story
 constexpr int kRenamePrice = 1097;           // the diamonds of a change of the player's name
@@ -24,5 +25,6 @@ constexpr int kLotteryAcceleratorGoods = 6013;  // the goods of an accelerator
 constexpr int kCoupleNicknameDays = 7003;    // the days between two changes of a couple nickname
 constexpr int kNicknameLength = 7004;        // the longest name a player gives, in characters
 constexpr int kOneMoreCupPrice = 8110;       // the diamonds of one more cup of the coffee house
+constexpr int kFundOutfitBase = 11000;       // + character: the outfit the character's fund pays
 
 }  // namespace Norvane::ConstantRows
