@@ -5,6 +5,7 @@
 #include "app/testing/ContentCheck.h"
 #include "app/testing/ContentNames.h"
 #include "localserver/CountedKinds.h"
+#include "tables/ConstantRows.h"
 #include "tables/RewardModel.h"
 #include "tables/TableText.h"
 
@@ -155,8 +156,6 @@ constexpr DeveloperList kDeveloperLists[] = {
 
 // The goal kind of a resonance goal (its value: the points to reach).
 constexpr int kResonanceGoal = static_cast<int>(GoalKind::Resonance);
-// The ConstData row of the outfit a character's fund screens show as its reward: this + chr.
-constexpr int kFundOutfitConst = 11000;
 // The DIY screen's template, whose food-slot components are the slots a step's choices fill.
 constexpr const char* kDiyTemplate = "Blueprints/UI/DIYHousePanel.json";
 constexpr const char* kFoodSlot = "DIYHouseFoodSlot";
@@ -467,7 +466,7 @@ void Funds(World& w) {
                    Pairs(*stacks));
     }
     for (int chr : fundCharacters) {
-        const int constId = kFundOutfitConst + chr;
+        const int constId = ConstantRows::kFundOutfitBase + chr;
         const Json* c = w.Row("ConstDataTable", constId);
         const int outfit = c ? IntOf(*c, "valueInt") : 0;
         const std::string where = At("ConstDataTable", constId, "valueInt");

@@ -1,5 +1,6 @@
 #include "shop/FundInfoPanel.h"
 
+#include "tables/ConstantRows.h"
 #include "ui/panels/PanelParts.h"
 #include "core/events/GameSystemEvents.h"
 #include "core/events/QEventSystem.h"
@@ -262,7 +263,7 @@ void FundInfoPanel::DrawArt(int chrId) {
         banner->SetTexture(texture ? texture->name() : std::string());
     }
     if (Engine::Image* icon = chrRewardIcon_.Get()) {
-        const ConstData* outfitId = ConstDataModel::Instance().GetConstDataById(kOutfitConstBase + chrId);
+        const ConstData* outfitId = ConstDataModel::Instance().GetConstDataById(ConstantRows::kFundOutfitBase + chrId);
         const Fashion* outfit = outfitId ? FashionModel::Instance().GetFashionById(outfitId->valueInt) : nullptr;
         ItemExtension::SetSprite(icon, outfit ? FashionHelp::GetFashionIcon(*outfit) : nullptr, false);
     }

@@ -53,7 +53,6 @@ public:
     static constexpr int kHelpDocBase = 1610;        // + character: the fund help of that character
     static constexpr int kTipNotBoughtBase = 1600;   // + character
     static constexpr int kTipBoughtBase = 1604;      // + character
-    static constexpr int kOutfitConstBase = 11000;   // + character: the outfit the fund pays
     static constexpr float kChosenRowHeight = 175;
     static constexpr float kRowHeight = 157;
     static constexpr float kRowWidth = 107;

@@ -1,5 +1,6 @@
 #include "shop/GetFundVIPPanel.h"
 
+#include "tables/ConstantRows.h"
 #include "ui/panels/PanelParts.h"
 #include "core/services/ProxyManager.h"
 #include "core/time/DateDiff.h"
@@ -109,7 +110,7 @@ void GetFundVIPPanel::OnShow(const UIDataPtr& data) {
     const Item* item = ItemModel::Instance().GetItemByIdFast(ConstValue(kItemConstBase + c));
     ItemExtension::SetSprite(reward2Icon_.Get(), item ? ItemExtension::GetItemIcon(*item) : nullptr, true);
     if (Engine::RawImage* picture = reward3Icon_.Get()) {
-        const Fashion* outfit = FashionModel::Instance().GetFashionById(ConstValue(kOutfitConstBase + c));
+        const Fashion* outfit = FashionModel::Instance().GetFashionById(ConstValue(ConstantRows::kFundOutfitBase + c));
         auto texture = outfit ? FashionHelp::GetFashionTexture(*outfit) : nullptr;
         picture->SetTexture(texture ? texture->name() : std::string());
     }

@@ -37,7 +37,6 @@ public:
     static constexpr int kCountdownDoc = 1615;
     static constexpr int kFirstRewardIcon = 110305;
     static constexpr int kItemConstBase = 11005;    // + character: an item the fund pays
-    static constexpr int kOutfitConstBase = 11000;  // + character: the outfit the fund pays
     static constexpr float kPageWidth = 750;
     static constexpr float kSlideSeconds = 0.3f;
     static constexpr const char* kPayEffect = "Effect_Fund_PayButton";

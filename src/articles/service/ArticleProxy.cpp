@@ -31,6 +31,7 @@
 #include "protocol/SprotoType/PUpdateArticlesData.h"
 #include "tables/CharEnum.h"
 #include "tables/ConstDataModel.h"
+#include "tables/ConstantRows.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/FileUtility.h"
@@ -229,7 +230,7 @@ bool ArticleProxy::GetRedPoint(const BadgeQuestion& question) {
         }
         case 60006: {
             const int chr = divingChr;
-            if (!Player() || Player()->GetLevel() < ConstDataModel::Instance().GetIntById(AncientLevelConst)) return false;
+            if (!Player() || Player()->GetLevel() < ConstDataModel::Instance().GetIntById(ConstantRows::kAncientLevel)) return false;
             return chr < 1 || (Available(chr) && lastOpen(chr, ArticleType::ANCIENT));
         }
         case 60007: {

@@ -45,7 +45,6 @@ public:
     static constexpr int ArticleModule = 1;
     static constexpr int AncestorsModule = 15;
     // The player level the ancient-chapter badge needs.
-    static constexpr int AncientLevelConst = 1022;
 
     using Record = std::shared_ptr<SprotoType::ArticleData>;
     using Items = sproto::RecordList<SprotoType::ItemData>;

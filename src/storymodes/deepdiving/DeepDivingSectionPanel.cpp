@@ -205,7 +205,7 @@ void DeepDivingSectionPanel::FillAncient(int chr, const ArticleAttr* chapter) {
     if (Engine::Image* card = s.card.Get()) card->SetSprite(kAncientCardPrefix + std::to_string(chr));
     const auto* player = ProxyManager::GetProxy<PlayerInfoProxy>();
     const int level = player ? player->GetLevel() : 0;
-    const bool open = chapter && level >= ConstDataModel::Instance().GetIntById(kAncientLevelConst);
+    const bool open = chapter && level >= ConstDataModel::Instance().GetIntById(ConstantRows::kAncientLevel);
     SetText(s.info.Get(), open ? ChapterLine(*chapter) : DocModel::Instance().GetDocContentById(kDocLockedSection));
     Shown(s.locked.Get(), !open);
 }

@@ -32,7 +32,6 @@ struct ArticleAttr;
 
 class DeepDivingSectionPanel : public UIPanel {
 public:
-    static constexpr int kAncientLevelConst = 1022;   // the player level from which ancient opens
     static constexpr int kDocLockedRole = 115;
     static constexpr int kDocLockedSection = 138;
     static constexpr int kDocChapterLine = 271;
