@@ -7,7 +7,7 @@
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerStore.h"
 #include "shop/AccountRecords.h"
-#include "tables/TableRegistry.h"
+#include "ui/resources/TableRegistry.h"
 #include "ui/panels/UIPanel.h"
 
 #include "engine/Application.h"

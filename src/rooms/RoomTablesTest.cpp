@@ -13,7 +13,7 @@
 #include "tables/DailyTimeFrames.h"
 #include "tables/DailyTimeModel.h"
 #include "tables/DocModel.h"
-#include "tables/TablesTestFixture.h"
+#include "ui/resources/TablesTestFixture.h"
 #include "tables/TexIconModel.h"
 #include "ui/audio/SoundModel.h"
 

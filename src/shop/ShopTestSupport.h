@@ -32,7 +32,7 @@
 #include "shop/PurchaseProxy.h"
 #include "shop/RechargeProxy.h"
 #include "shop/ShopFeature.h"
-#include "tables/TableRegistry.h"
+#include "ui/resources/TableRegistry.h"
 #include "testkit/TempDir.h"
 #include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/MessageBox.h"

@@ -3,7 +3,7 @@
 #include "tables/ItemModel.h"
 #include "tables/NametoPicModel.h"
 #include "tables/RewardModel.h"
-#include "tables/TablesTestFixture.h"
+#include "ui/resources/TablesTestFixture.h"
 #include "tables/TexIconModel.h"
 
 #include <algorithm>

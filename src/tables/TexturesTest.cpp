@@ -1,6 +1,6 @@
 #include "engine/Resources.h"
 #include "engine/render/Texture2D.h"
-#include "tables/TablesTestFixture.h"
+#include "ui/resources/TablesTestFixture.h"
 #include "tables/TexIconModel.h"
 
 namespace Norvane {
