@@ -95,6 +95,15 @@ TEST_F(ConstantsAndTextsTest, IdFixSubstitutesByPartOfTheDay) {
     EXPECT_EQ(f.GetFixId(500, -1), 11);
 }
 
+TEST_F(ConstantsAndTextsTest, ResettingTheTablesPutsTheClocksBack) {
+    const auto past = std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 365);
+    TableEnvironment::SetLocalNow([past] { return past; });
+    TableEnvironment::SetCurrentHour([] { return 99; });
+    TableRegistry::ResetAll();
+    EXPECT_GT(TableEnvironment::LocalNow(), past + std::chrono::hours(24 * 365 * 40));
+    EXPECT_LT(TableEnvironment::CurrentHour(), 24);
+}
+
 TEST_F(ConstantsAndTextsTest, SetTableRereadsTheConstantsAndEarlierReferencesKeepTheOldRows) {
     WriteTable("ConstDataTable", R"({"id":1111,"valueInt":30})");
     ConstDataModel& before = ConstDataModel::Instance();

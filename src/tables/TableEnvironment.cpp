@@ -19,7 +19,7 @@ Env& State() {
 }
 
 // The clock a test sets goes back to the system's with the accessors.
-const bool kResetRegistered = (TableRegistry::Add(&TableEnvironment::Reset), true);
+const bool kEnvironmentResetRegistered = (TableRegistry::Add(&TableEnvironment::Reset), true);
 
 }  // namespace
 
