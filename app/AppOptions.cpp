@@ -7,8 +7,8 @@
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerStore.h"
 #include "shop/AccountRecords.h"
-#include "tables/TableRegistry.h"
 #include "ui/panels/UIPanel.h"
+#include "ui/resources/TableRegistry.h"
 
 #include "engine/Application.h"
 #include "engine/AtomicFile.h"

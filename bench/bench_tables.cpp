@@ -21,7 +21,7 @@
 #include "tables/DocModel.h"
 #include "tables/ErrorCodeModel.h"
 #include "tables/GardenBGModel.h"
-#include "tables/IdIndex.h"
+#include "ui/resources/IdIndex.h"
 #include "tables/IconModel.h"
 #include "tables/ItemModel.h"
 #include "tables/LoadingModel.h"
@@ -30,7 +30,7 @@
 #include "tables/RewardModel.h"
 #include "tables/SPDialogueModel.h"
 #include "tables/SkeletonActionModel.h"
-#include "tables/TableRegistry.h"
+#include "ui/resources/TableRegistry.h"
 #include "tables/TexIconModel.h"
 #include "ui/resources/FileUtility.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The announcements of the announcement board: one web page each, shown on some distribution
 // channels within a time window of server time.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

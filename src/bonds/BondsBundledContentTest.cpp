@@ -12,7 +12,7 @@
 #include "tables/DocModel.h"
 #include "tables/SkeletonActionModel.h"
 #include "tables/TexIconModel.h"
-#include "tables/TablesTestFixture.h"
+#include "ui/resources/TablesTestFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

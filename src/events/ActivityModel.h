@@ -1,7 +1,7 @@
 #pragma once
 // The events the server can open: one row per event id, naming its kind (which screen the event
 // list opens), its list-row template and its place in the list.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

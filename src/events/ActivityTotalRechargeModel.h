@@ -1,6 +1,6 @@
 #pragma once
 // The tiers of the cumulative top-up: the score each tier needs and its reward.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The seven-days event's days: which three tasks (SevenDaysTask rows) belong to each day.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The seven-days event's tasks: what each asks (the target when the server sent no progress),
 // what it pays and how it is described.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The seven days of the login cat: the reward of each day of a cat event.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <vector>
 

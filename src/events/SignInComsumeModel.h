@@ -1,7 +1,7 @@
 #pragma once
 // The prices of the make-up sign-ins: row `times` prices the n-th make-up of a day, for players
 // with a running monthly card (needMC) or without one.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The days of the monthly sign-in: one row per day of a sign-in event, with the day's reward.
 // The n-th row of an event (ids ascending, from 0) is day n + 1 of the month.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

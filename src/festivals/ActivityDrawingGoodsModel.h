@@ -1,7 +1,7 @@
 #pragma once
 // The collect map's shop offers: item goods (type 1) and story-card goods (type 2), priced in map
 // fragments (priceType 0) or diamonds (any other value), shown higher `sort` first.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

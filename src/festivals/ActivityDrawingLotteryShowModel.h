@@ -1,7 +1,7 @@
 #pragma once
 // What cat feeding can give, as the feeding preview shows it: item prizes (type 1) and story-card
 // prizes (type 2); rows of other types are not shown.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The collect map's nine pieces: the dialogue played after a piece is drawn (-1 none), the cat's
 // words when a feeding marks the piece and the texts of the piece's reward pop-up (Doc ids).
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <vector>
 

@@ -9,7 +9,7 @@
 #include "engine/ComponentTypes.h"
 #include "net/login/OpeningGuide.h"
 #include "tables/GuideActionType.h"
-#include "tables/TableRegistry.h"
+#include "ui/resources/TableRegistry.h"
 #include "ui/panels/PanelRegistry.h"
 #include "ui/widgets/CommonInfoView.h"
 #include "ui/widgets/CommonTopBarInfo.h"

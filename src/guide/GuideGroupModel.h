@@ -1,6 +1,6 @@
 #pragma once
 // The guide groups: how each group is offered. Only the lookup reads the table.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -12,7 +12,7 @@
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/PUpdateRoadMap.h"
 #include "tables/RPdiagramModel.h"
-#include "tables/TableRegistry.h"
+#include "ui/resources/TableRegistry.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/PopWndManager.h"

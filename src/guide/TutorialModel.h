@@ -1,6 +1,6 @@
 #pragma once
 // The older tutorial steps, kept with their service (TutorialProxy); only its LoadData reads them.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

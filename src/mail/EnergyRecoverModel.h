@@ -1,7 +1,7 @@
 #pragma once
 // The diamond prices of energy refills: one row per purchase the server counts (LimitNum 1 for
 // the first), so the number of rows is the number of purchases allowed.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -2,7 +2,7 @@
 // The system mails of the content: sender, title, text, reward and send time per mail kind. The
 // mail service and screens show only what the server's mail records carry; the table is kept for
 // the content that names it.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 

@@ -5,8 +5,8 @@
 #include "mail/RecoverPowerPanel.h"
 #include "tables/ConstDataModel.h"
 #include "tables/DocModel.h"
-#include "tables/TablesTestFixture.h"
 #include "ui/audio/SoundModel.h"
+#include "ui/resources/TablesTestFixture.h"
 
 #include <set>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The notebook's documents: the titles the tips are filed under.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // The notebook's tips: a short text about one character, filed under a document. The server
 // holds which tips the player has unlocked and read (NoteData, by tip id).
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

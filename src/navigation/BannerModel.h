@@ -1,7 +1,7 @@
 #pragma once
 // The shop's banners: the picture under "Prefabs/UI/Store/Banner/", the jump of a tap and when a
 // sale banner shows. Row 1002 also drives the main screen's shop sale tag.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <cstdint>
 #include <vector>

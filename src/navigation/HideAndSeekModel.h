@@ -1,7 +1,7 @@
 #pragma once
 // The objects hidden in map scenes for the hide-and-seek event: the place that shows each one and
 // where and how it is drawn there.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

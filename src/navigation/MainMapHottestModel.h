@@ -1,6 +1,6 @@
 #pragma once
 // The map's hot-search entries (the event box reads `desc`).
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

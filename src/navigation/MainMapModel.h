@@ -3,7 +3,7 @@
 // story modes, event places and plain map scenes), with its position on the map picture, how it
 // is entered and its background pictures by time of day. A place id is also the key of the
 // server's place records, of the date's place and of the news and hidden-object rows.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string_view>
 #include <vector>

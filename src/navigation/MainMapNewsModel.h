@@ -1,6 +1,6 @@
 #pragma once
 // The map's news entries: the text of the event box and the place whose button carries the mark.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

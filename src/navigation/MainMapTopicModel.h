@@ -1,6 +1,6 @@
 #pragma once
 // The map's topics. No screen reads them; the table loads like the others.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The jump targets: every jump button, banner and task go-to names a row by id, and the jump hub
 // (CommonJumpPanel) carries out the row's section.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

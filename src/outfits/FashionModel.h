@@ -9,7 +9,7 @@
 // by '&' ("501;11001&11002"). The resource rows (FashionResModel) give the skin names.
 //
 // Lookups by id take the first row of the id; rows are the table's own and are read-only.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // The outfit resources: the skin name (`respath`) of each resource id an outfit row names.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 

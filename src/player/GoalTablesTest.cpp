@@ -2,7 +2,7 @@
 #include "player/RedPointModel.h"
 #include "player/TaskCardModel.h"
 #include "player/TaskLevelModel.h"
-#include "tables/TablesTestFixture.h"
+#include "ui/resources/TablesTestFixture.h"
 
 #include <algorithm>
 

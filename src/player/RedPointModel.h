@@ -2,7 +2,7 @@
 // Where each badge (red point) sits and which data service decides it. A row's badge object is
 // placed under `path` of the screen `window`; its state is that of the expansion of the row
 // (GetChild of its id), which reaches its child rows before itself.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

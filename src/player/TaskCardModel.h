@@ -1,6 +1,6 @@
 #pragma once
 // The player-level goals (tasks): texts, the character they belong to and their jump target.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The player levels of the goal board: the tasks of each level, the reward for completing it and
 // the values other features read per level (story-card level cap, deep-diving music).
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <map>
 #include <optional>

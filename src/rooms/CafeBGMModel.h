@@ -1,6 +1,6 @@
 #pragma once
 // The coffee house's songs: the sound each plays, its shown length and what unlocks it.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

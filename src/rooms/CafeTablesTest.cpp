@@ -2,7 +2,7 @@
 #include "rooms/ChefTipModel.h"
 #include "rooms/DonutMakingModel.h"
 #include "rooms/DonutQuestModel.h"
-#include "tables/TablesTestFixture.h"
+#include "ui/resources/TablesTestFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The chef's tips shown in the donut house's bubble.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The donut ingredients: `type` is the making step an ingredient belongs to; the later steps
 // offer the ingredients whose `subType` follows the one chosen before.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

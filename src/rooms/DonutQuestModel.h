@@ -2,7 +2,7 @@
 // The customers' donut orders: per making step the text in which the id of every accepted
 // ingredient occurs, and the dialogues for three, two, one and no right choices (the last three
 // ';'-separated lists the donut house picks from).
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 

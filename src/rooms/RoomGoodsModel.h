@@ -7,7 +7,7 @@
 //               player; any other value never usable
 //   jumpTo      1-based index of the object button the room pans to from the object bar
 // coolDown, reward, isCp and randomRange are carried but not read by the client.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The steps of a room interaction: each step has a result type (what it presents, 1 to 9), a
 // chance in thousandths and the result group it draws from.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -3,7 +3,7 @@
 // group that the character's and the player's values allow. `value` is the result's argument in
 // the form its step's result type reads; a next-step id of -1 ends the interaction.
 //   needCPState  -1 any; 0 not in a couple; 1 in a couple with at least needCP couple points
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 

@@ -13,9 +13,9 @@
 #include "tables/DailyTimeFrames.h"
 #include "tables/DailyTimeModel.h"
 #include "tables/DocModel.h"
-#include "tables/TablesTestFixture.h"
 #include "tables/TexIconModel.h"
 #include "ui/audio/SoundModel.h"
+#include "ui/resources/TablesTestFixture.h"
 
 #include <fstream>
 #include <set>

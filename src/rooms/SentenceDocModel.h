@@ -2,7 +2,7 @@
 // What a character says when greeted: one row per text, the lines separated by '#'. Type 1 rows
 // are the room greetings, chosen by the character's points, the couple state and the time of day
 // (`needTime`: ';'-separated ids of daily time frames).
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

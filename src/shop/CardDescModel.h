@@ -2,7 +2,7 @@
 // The monthly card's privilege lines, in file order: each row is one line of the monthly-card
 // tab of the recharge screen, its text and the icon beside it. Rows 1001 and 1002 are formats
 // whose {0} takes the amount the card gives at once and each day.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // 2 fashion, 3 cat page, 4 mystery page, 5 dust page; also the `shop_type` of a purchase), its
 // group within the page (`typeSub`), what is sold (`descTypeid`: an item, outfit or story-card
 // id) and its prices. Lookups by id take the first row of the id.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <vector>
 

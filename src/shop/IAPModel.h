@@ -1,7 +1,7 @@
 #pragma once
 // The store products: one row per product of the device's store, named by `pay_addr` and
 // referenced by Recharge::iapId. Every row is offered to the store as a consumable.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string_view>
 #include <vector>

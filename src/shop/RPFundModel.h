@@ -2,7 +2,7 @@
 // The reward levels of the character funds: one row per level of a character, in ascending
 // order of the relationship points that reach it. A character's fund level is the count of its
 // rows whose points it has reached; the next level is its first row beyond its points.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <vector>
 

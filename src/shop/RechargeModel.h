@@ -2,7 +2,7 @@
 // The catalogue of everything sold for money: every purchase names one row. The rows are read
 // by the recharge screens (groups 1 monthly card, 2 gift packs, 3 diamond packs, 6 event bags),
 // the time-limited packs, the funds and the event packs.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <vector>
 

@@ -8,7 +8,7 @@
 #include "engine/Application.h"
 #include "tables/ItemModel.h"
 #include "tables/RewardModel.h"
-#include "tables/TablesTestFixture.h"
+#include "ui/resources/TablesTestFixture.h"
 
 #include <nlohmann/json.hpp>
 

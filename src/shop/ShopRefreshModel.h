@@ -2,7 +2,7 @@
 // The manual refreshes of the store's mystery page: row `id` is the price in diamonds
 // (`refPrice`, below 1 free) of the id-th refresh of the day. The number of rows is the number
 // of manual refreshes offered.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -2,7 +2,7 @@
 #include "shop/RPFundModel.h"
 #include "shop/RechargeModel.h"
 #include "tables/RewardModel.h"
-#include "tables/TablesTestFixture.h"
+#include "ui/resources/TablesTestFixture.h"
 
 #include <set>
 

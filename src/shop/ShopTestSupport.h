@@ -32,12 +32,12 @@
 #include "shop/PurchaseProxy.h"
 #include "shop/RechargeProxy.h"
 #include "shop/ShopFeature.h"
-#include "tables/TableRegistry.h"
 #include "testkit/TempDir.h"
 #include "ui/dialogs/DialogTablesTestSupport.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/dialogs/PopWndManager.h"
 #include "ui/panels/UIMgr.h"
+#include "ui/resources/TableRegistry.h"
 
 #include <filesystem>
 #include <memory>

@@ -10,7 +10,7 @@
 #include "shop/ShopRefreshModel.h"
 #include "tables/ArticleAttrModel.h"
 #include "tables/ItemModel.h"
-#include "tables/TablesTestFixture.h"
+#include "ui/resources/TablesTestFixture.h"
 
 #include <nlohmann/json.hpp>
 

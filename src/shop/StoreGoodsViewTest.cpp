@@ -11,7 +11,7 @@
 #include "shop/GoodsModel.h"
 #include "shop/PriceTagView.h"
 #include "tables/ItemModel.h"
-#include "tables/TableRegistry.h"
+#include "ui/resources/TableRegistry.h"
 #include "shop/StoreFashionItemGroupView.h"
 #include "shop/StoreGoodsView.h"
 #include "shop/StoreRoleTabView.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The packs of the time-limited offers: each names the Recharge row that sells it, its text, the
 // character whose title picture it shows and the struck reference price.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

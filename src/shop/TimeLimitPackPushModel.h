@@ -1,7 +1,7 @@
 #pragma once
 // The time-limited offers the server may push. The rules that choose an offer live on the
 // server; the client only checks that the offer it was sent has a row.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

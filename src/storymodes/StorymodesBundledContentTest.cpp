@@ -16,7 +16,7 @@
 #include "engine/Resources.h"
 #include "engine/Template.h"
 #include "engine/Application.h"
-#include "tables/TablesTestFixture.h"
+#include "ui/resources/TablesTestFixture.h"
 #include "tables/ArticleAttrModel.h"
 #include "tables/RewardModel.h"
 #include "tables/SPDialogueModel.h"

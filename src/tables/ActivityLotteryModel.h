@@ -1,6 +1,6 @@
 #pragma once
 // Lottery rows of activities.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

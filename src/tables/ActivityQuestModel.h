@@ -1,6 +1,6 @@
 #pragma once
 // Quests of activities.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -2,7 +2,7 @@
 // The story cards of every character. The lists by character and kind depend on the player's
 // article records, which the player feature provides through the port ArticleProgress.
 #include "core/ports/Ports.h"
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <cstdint>
 #include <map>

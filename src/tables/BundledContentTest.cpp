@@ -50,7 +50,7 @@
 #include "tables/TheatreAttrModel.h"
 #include "tables/TimerConfigModel.h"
 #include "tables/TableText.h"
-#include "tables/TablesTestFixture.h"
+#include "ui/resources/TablesTestFixture.h"
 #include "ui/audio/SoundModel.h"
 
 #include <filesystem>

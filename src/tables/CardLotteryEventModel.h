@@ -1,6 +1,6 @@
 #pragma once
 // Card lottery event rates.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Lines of the cat.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

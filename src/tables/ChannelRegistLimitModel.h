@@ -1,6 +1,6 @@
 #pragma once
 // Registration limits by distribution channel.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The characters: the four romanceable ones (ids 1 to 4) and the others.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <chrono>
 #include <optional>

@@ -4,7 +4,8 @@
 #include "tables/LoadingModel.h"
 #include "tables/PlayerInfo.h"
 #include "tables/SkeletonActionModel.h"
-#include "tables/TablesTestFixture.h"
+#include "tables/TableEnvironment.h"
+#include "ui/resources/TablesTestFixture.h"
 
 #include <set>
 

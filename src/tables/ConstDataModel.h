@@ -1,7 +1,7 @@
 #pragma once
 // The constants table: integer, float (stored in thousandths) and text constants by id. The
 // table is reread once after a hot update (SetTable); fetch Instance() at each use.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

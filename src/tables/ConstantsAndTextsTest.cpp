@@ -2,7 +2,8 @@
 #include "tables/DocModel.h"
 #include "tables/ErrorCodeModel.h"
 #include "tables/IdFixFunctionModel.h"
-#include "tables/TablesTestFixture.h"
+#include "tables/TableEnvironment.h"
+#include "ui/resources/TablesTestFixture.h"
 
 namespace Norvane {
 namespace {
@@ -92,6 +93,29 @@ TEST_F(ConstantsAndTextsTest, IdFixSubstitutesByPartOfTheDay) {
     EXPECT_EQ(f.GetFixId(500, -1), 12);
     TableEnvironment::SetCurrentHour([] { return 8; });
     EXPECT_EQ(f.GetFixId(500, -1), 11);
+}
+
+TEST_F(ConstantsAndTextsTest, ResettingTheTablesPutsTheClocksBack) {
+    const auto past = std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 365);
+    TableEnvironment::SetLocalNow([past] { return past; });
+    TableEnvironment::SetCurrentHour([] { return 99; });
+    TableRegistry::ResetAll();
+    EXPECT_GT(TableEnvironment::LocalNow(), past + std::chrono::hours(24 * 365 * 40));
+    EXPECT_LT(TableEnvironment::CurrentHour(), 24);
+}
+
+TEST_F(ConstantsAndTextsTest, SetTableRereadsTheConstantsAndEarlierReferencesKeepTheOldRows) {
+    WriteTable("ConstDataTable", R"({"id":1111,"valueInt":30})");
+    ConstDataModel& before = ConstDataModel::Instance();
+    EXPECT_EQ(before.GetIntById(1111), 30);
+    // The hot update brings a new constants file.
+    WriteTable("ConstDataTable", R"({"id":1111,"valueInt":45})");
+    ConstDataModel::Instance().SetTable();
+    ConstDataModel& after = ConstDataModel::Instance();
+    EXPECT_NE(&before, &after);
+    EXPECT_EQ(after.GetIntById(1111), 45);
+    EXPECT_EQ(before.GetIntById(1111), 30);
+    EXPECT_EQ(&after, &ConstDataModel::Instance());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // Rewards of correct dialogue answers.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Chances of daily dialogues.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

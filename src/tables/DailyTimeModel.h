@@ -1,6 +1,6 @@
 #pragma once
 // Named intervals of the day ("8:00" to "12:30"), referred to by time sections of other tables.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

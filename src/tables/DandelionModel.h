@@ -1,6 +1,6 @@
 #pragma once
 // The dandelion picture of a couple by love state and the days it has lasted.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The phone dialogues (their scripts are "Data/DS/" + dlgid, read by the story layer's
 // DialogueModelExtension, which knows the script type).
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

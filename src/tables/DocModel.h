@@ -4,7 +4,7 @@
 // "{n,width}" pads to the width (negative: left aligned) and "{n:00}" / "{n:Dk}" pad integers
 // with zeros.
 #include "tables/DocEnum.h"
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Server result codes with the message shown to the player.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Card names of the article editor export.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Extra rewards by time.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Garden backgrounds by hour and weather.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Effects of gifts.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -16,8 +16,8 @@
 //   arrow       the talk box: -1 hidden, 0 lower centre, 1 upper centre
 //   res         a decoration under "Prefabs/GuideAdapt/"; "NULL" none (type 5) and no target frame
 //   next        the following step; -1 or the step's own id ends the guide
-#include "tables/TableModel.h"
 #include "ui/panels/GuideAction.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Head pictures a player can choose.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

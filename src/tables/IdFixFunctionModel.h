@@ -1,6 +1,6 @@
 #pragma once
 // Id substitutions by part of the day (backgrounds of the dialogue screens).
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The item catalogue: everything a player can own. Operations over owned items take any record
 // with the fields `item_uid`, `item_id` and `count` (the server's item record, or ItemStack).
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <cstdint>
 #include <functional>

@@ -3,8 +3,8 @@
 #include "tables/ItemModel.h"
 #include "tables/NametoPicModel.h"
 #include "tables/RewardModel.h"
-#include "tables/TablesTestFixture.h"
 #include "tables/TexIconModel.h"
+#include "ui/resources/TablesTestFixture.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Loading-screen pictures and tips by kind of transition.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

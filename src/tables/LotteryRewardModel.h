@@ -1,6 +1,6 @@
 #pragma once
 // Drops of the lotteries.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Love deductions over time.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Scores of the memory test.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

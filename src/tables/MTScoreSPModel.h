@@ -1,6 +1,6 @@
 #pragma once
 // Special scores of the memory test.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

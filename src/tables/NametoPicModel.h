@@ -1,6 +1,6 @@
 #pragma once
 // Names (speakers) to picture ids.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

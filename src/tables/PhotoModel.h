@@ -1,6 +1,6 @@
 #pragma once
 // Photo poses.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

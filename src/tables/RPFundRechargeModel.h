@@ -1,6 +1,6 @@
 #pragma once
 // Recharge products of the relationship funds.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

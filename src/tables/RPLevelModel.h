@@ -1,6 +1,6 @@
 #pragma once
 // Relationship levels by points.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The relationship road of each character: rewards and marks by relationship points.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Limits by rarity.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Reward bundles: "id&count" pairs separated by ";".
 #include "tables/ItemModel.h"
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The standing-picture dialogues (scripts under "Data/SPDialog/").
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Choices of the festive express.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Rewards of share codes.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

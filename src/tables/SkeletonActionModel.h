@@ -1,6 +1,6 @@
 #pragma once
 // Skeleton animations, and whether the dialogue screens may skip ahead while one plays.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

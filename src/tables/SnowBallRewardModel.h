@@ -1,6 +1,6 @@
 #pragma once
 // Rewards of the snowball game.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

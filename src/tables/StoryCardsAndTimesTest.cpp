@@ -5,7 +5,7 @@
 #include "tables/GardenBGModel.h"
 #include "tables/RPLevelModel.h"
 #include "tables/RPdiagramModel.h"
-#include "tables/TablesTestFixture.h"
+#include "ui/resources/TablesTestFixture.h"
 
 #include <map>
 #include <set>

@@ -1,6 +1,7 @@
 #include "tables/TableEnvironment.h"
 
 #include "tables/ItemBadges.h"
+#include "ui/resources/TableRegistry.h"
 
 #include <ctime>
 
@@ -16,6 +17,9 @@ Env& State() {
     static Env env;
     return env;
 }
+
+// The clock a test sets goes back to the system's with the accessors.
+const bool kEnvironmentResetRegistered = (TableRegistry::Add(&TableEnvironment::Reset), true);
 
 }  // namespace
 

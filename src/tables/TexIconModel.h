@@ -2,7 +2,7 @@
 // The picture catalogue: picture ids to picture names (atlas sprites and textures under
 // "Textures/Texture/"), the fixed id ranges derived from rarities, characters and tag types, and
 // the textures named by the catalogue, kept in a cache while they are in use.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "engine/Resources.h"
 #include "engine/render/Texture2D.h"
-#include "tables/TablesTestFixture.h"
 #include "tables/TexIconModel.h"
+#include "ui/resources/TablesTestFixture.h"
 
 namespace Norvane {
 namespace {

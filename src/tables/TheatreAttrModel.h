@@ -1,6 +1,6 @@
 #pragma once
 // Theatre scenes.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Timers by time of day.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The entries of the characters' family trees; story cards name theirs in ArticleAttr.ancestor.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // The action points of a reading by the resonance (rp) of the card's character: a row gives its
 // points from its rp threshold on.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <vector>
 

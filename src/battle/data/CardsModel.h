@@ -2,7 +2,7 @@
 // The battle cards: the four side values, the face picture, the rarity and the lines a card
 // speaks in battle. A battle card stands for one story card (`articleId`), whose character is the
 // card's character.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The reward tasks of the card battle. The server judges them; the client shows their texts and
 // the first item of their reward.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The fixed enemy decks of the healing stages.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

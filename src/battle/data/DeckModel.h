@@ -2,7 +2,7 @@
 // The deck sizes of the card battle: one row per character deck (found by `chr`) and one per
 // shared deck of a mode (found by `type`), whose slots open as the player heals cards.
 #include "sproto/Types.h"
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace SprotoType {
 class DHCardData;

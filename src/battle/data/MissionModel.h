@@ -1,7 +1,7 @@
 #pragma once
 // The stages of every mode of the card battle: the mode, the character, the enemy's card, the
 // difficulty and the enemy deck (a fixed deck in healing stages, a random deck otherwise).
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The random enemy decks of the stages of modes 2 to 4. Rows are keyed by (id, type): one deck id
 // may have a row per kind, and the kind decides how randomCards reads.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // The figure catalogue, "Data/Table/GarageKitTable": per figure its name, story card, character,
 // description, unboxing icon, 3D template (a TexIcon id whose picture name is loaded from
 // "Prefabs/Model/") and the ';'-separated standing-picture dialogues its viewer plays.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // The poses of the augmented-reality photo, "Data/Table/PhotoActionTable": per character, the
 // skeleton animation (`actid`), the kind (3 outfit, 4 couple), the display order (`num`), the
 // icon, the hint toasted while locked (`source`) and the camera placement (posX, posY, size = z).
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 // level (type 1) and by strongest attribute (type 2), and opinions by resonance threshold
 // (type 3, a character's rows listed by rising threshold), each naming a Doc text; an opinion
 // also names the couple's wording.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

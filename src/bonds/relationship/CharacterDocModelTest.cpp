@@ -1,6 +1,6 @@
 #include "bonds/relationship/CharacterDocModel.h"
 
-#include "tables/TablesTestFixture.h"
+#include "ui/resources/TablesTestFixture.h"
 
 #include <gtest/gtest.h>
 

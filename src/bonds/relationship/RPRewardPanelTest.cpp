@@ -23,7 +23,7 @@
 #include "ui/panels/UIMgr.h"
 #include "mainscreen/EventRecordsStand.h"
 #include "protocol/SprotoType/ActivityData.h"
-#include "tables/TableRegistry.h"
+#include "ui/resources/TableRegistry.h"
 #include "ui/widgets/RewardItem.h"
 
 #include <gtest/gtest.h>

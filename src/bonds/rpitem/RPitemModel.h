@@ -2,7 +2,7 @@
 // The lines a character says when the player uses one of its resonance items,
 // "Data/Table/RPitemTable": per character, the least RP and the item rarity (negative: every
 // rarity) of each line.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

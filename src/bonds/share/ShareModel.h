@@ -1,7 +1,7 @@
 #pragma once
 // The share pictures per share id, "Data/Table/ShareTable": `texiconId` lists the TexIcon ids
 // (';'-separated) of which one is shared when the caller passes no picture; `docId` is carried.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 

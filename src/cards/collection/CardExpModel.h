@@ -3,7 +3,7 @@
 // at that level, the resonance the level-up from it gives and the items that level it up.
 // Each rarity lists its rows in ascending level from 1, one row per level; the rules that read
 // the table index a rarity's rows by position.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

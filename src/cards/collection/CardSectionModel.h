@@ -3,7 +3,7 @@
 // `section` stars to the next), with the items and gold it costs and the resonance it gives.
 // Each rarity lists its rows in ascending section from 0; the row of the top star count is there
 // too (its resonance is shown as the next step's when none is left).
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // The classic draw's published rates: per pool and list (descType 1 the first list, 2 the
 // second) one row per player level band; `desc` holds the rows "key:value" joined by ','.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

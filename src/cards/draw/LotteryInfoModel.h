@@ -2,7 +2,7 @@
 // The classic draw's pools: one row per pool, with the price of a single and a ten-draw, the
 // labels, the rules text and, for pool 3, when it closes. The limits, the guarantee and the
 // reward are the server's business.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 

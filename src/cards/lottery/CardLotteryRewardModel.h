@@ -1,7 +1,7 @@
 #pragma once
 // The timed lottery's card pool: one row per card the lottery can give. The weights, tags and
 // reward ids are the server's business; the client reads only which cards are in the pool.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

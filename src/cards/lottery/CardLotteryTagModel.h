@@ -1,6 +1,6 @@
 #pragma once
 // The tags the timed lottery offers: a shown name and the tag type that picks its pictures.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 

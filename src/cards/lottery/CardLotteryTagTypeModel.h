@@ -1,6 +1,6 @@
 #pragma once
 // The kinds of lottery tags: the title a tag shows above its name.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The digging precision by digging time: rows in ascending `time` (seconds), `precision` in
 // tenths of a percent.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -22,7 +22,7 @@
 #include "protocol/SprotoType/PFinishDialogs.h"
 #include "tables/CharacterModel.h"
 #include "tables/DialogueModel.h"
-#include "tables/TableRegistry.h"
+#include "ui/resources/TableRegistry.h"
 #include "engine/ui/RawImage.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/dialogs/MessageBox.h"

@@ -15,9 +15,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "protocol/SprotoType/DialogData.h"
-#include "tables/TableRegistry.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/panels/UIMgr.h"
+#include "ui/resources/TableRegistry.h"
 
 #include <gtest/gtest.h>
 

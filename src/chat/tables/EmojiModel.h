@@ -2,7 +2,7 @@
 // The emoji of the chats: a short name that chat comments and message texts write, and the
 // picture it stands for (an atlas sprite, or a texture under "Textures/Texture/"; the readers
 // decide which). Small emoji have ids below 100000, pictures above.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 // The bubble skins of the player's chat messages: an animated frame sequence each, the atlas
 // sprites "<resourceName>_01" to "<resourceName>_<frame>". Which skins the player owns and wears
 // is the player service's (PlayerInfoProxy::msgSkinData, msgSkinId).
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // The whispers: voice recordings of a character, each with its sound row, its subtitle file
 // ("Data/WhisperTxt/" + lines) and what the list shows.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 

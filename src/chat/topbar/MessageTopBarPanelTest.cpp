@@ -18,7 +18,7 @@
 #include "figures/FiguresFeature.h"
 #include "tables/CharacterModel.h"
 #include "mainscreen/MainscreenFeature.h"
-#include "tables/TableRegistry.h"
+#include "ui/resources/TableRegistry.h"
 #include "ui/atlas/AtlasManager.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/resources/StaticDataManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The alarm rings, "Data/Table/ClockRingTable": the voice recordings of each character, in three
 // groups (the alarm screen's tabs), some only for the character's lover.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

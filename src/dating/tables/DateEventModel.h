@@ -4,7 +4,7 @@
 // hour), the paid-mark tests (an activated special date not yet played), the weighted pick and
 // the gallery's one row per dialogue.
 #include "dating/tables/DatePosInfo.h"
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <memory>
 #include <string>

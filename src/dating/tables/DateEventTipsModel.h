@@ -1,6 +1,6 @@
 #pragma once
 // The gallery's hint per date dialogue, "Data/Table/DateEventTipsTable".
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 

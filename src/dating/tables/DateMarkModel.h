@@ -2,7 +2,7 @@
 // The sentences that describe a day's date-event records, "Data/Table/DateMarkTable": one row per
 // record type and character (and the rows that records of type 8 name by id), with the ordering
 // key of records within a day.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 

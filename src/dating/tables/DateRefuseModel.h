@@ -1,7 +1,7 @@
 #pragma once
 // How likely a character turns a date down, by bands of the love value,
 // "Data/Table/DateRefuseTable".
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <vector>
 

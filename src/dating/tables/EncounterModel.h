@@ -2,7 +2,7 @@
 // The encounter chapters, "Data/Table/EncounterTable": per character the chapters of the
 // courtship path (type 1), the item-gated scene after them (type 2) and the result scene
 // (type 3); ids are character x 100 + n.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // The pieces of the invitation event's puzzle: the key each needs (1 silver, 2 gold), the
 // character whose head it shows and the reward it pays. The final piece has no row.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

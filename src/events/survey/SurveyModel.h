@@ -1,7 +1,7 @@
 #pragma once
 // The survey's questions, asked in table order: single (type 1) or multiple (type 2) choice
 // among up to five options.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

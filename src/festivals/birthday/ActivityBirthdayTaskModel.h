@@ -2,7 +2,7 @@
 // The chained tasks of the character birthdays: a dialogue task (type 1), a hand-in task (type 2)
 // and the birthday reward (type 3) per event, in chain order; rewards differ for the character's
 // lover.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

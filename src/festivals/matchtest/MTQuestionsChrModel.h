@@ -1,7 +1,7 @@
 #pragma once
 // The questions of the characters' match tests with their right answers: the server hands out
 // lists of these ids, the client judges an answer against `answerId` (counted from 1).
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

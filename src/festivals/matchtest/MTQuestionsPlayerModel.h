@@ -1,6 +1,6 @@
 #pragma once
 // The questions of the player's own questionnaire; the maker draws them at random.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // The grades the server awards a match test (its review_id): short name and description.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 

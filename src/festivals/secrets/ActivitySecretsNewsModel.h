@@ -1,7 +1,7 @@
 #pragma once
 // The texts of the secrets event's nine locations (id 1001 to 1009): the description shown while
 // the secret cannot be collected, the two clues, the news, the answer and its dialogue.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // Every task of the secrets event: today's clue tasks, the key tasks and the collect (type 2,
 // subType 1) and reveal (type 2, subType 2) milestones. The server's task records refer to a row
 // by id.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // The spring festival's beast stages: one row per stage, looked up by id 1 to 7; `sort` is the
 // stage number shown to the player and the largest `sort` is the number of stages.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

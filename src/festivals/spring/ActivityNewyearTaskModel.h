@@ -1,7 +1,7 @@
 #pragma once
 // The spring festival's tasks: type 1 the main task of a festival day, 2 and 3 exchange tasks,
 // 4 a counting task, 5 the beast-stage task.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

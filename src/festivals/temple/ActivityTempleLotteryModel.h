@@ -1,7 +1,7 @@
 #pragma once
 // The prizes the prayer screen's prize display lists: item prizes (type 1) and story-card prizes
 // (type 2, the id a story-card item).
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <vector>
 

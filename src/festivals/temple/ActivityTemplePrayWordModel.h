@@ -1,7 +1,7 @@
 #pragma once
 // The wishes that drift across the prayer screen: the short word on the wish and the prayer
 // sentence shown once the prayer has been offered.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // The lantern riddles: the question, its answer words in order (num_answer of answer_1 to
 // answer_4) and its decoys (num_wrong of wrong_1 to wrong_17), all ids of riddle words.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 

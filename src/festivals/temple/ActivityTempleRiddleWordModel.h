@@ -1,6 +1,6 @@
 #pragma once
 // The words the lantern riddles' answers and word grids are built from.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The fortune-stick draws by number: the dialogue tied to a draw (sp_id, -1 for none).
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 namespace Norvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The fortune sticks by id: their luck grade (1 to 3, which picks the stick's pictures) and verse.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 

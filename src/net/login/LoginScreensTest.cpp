@@ -516,6 +516,17 @@ TEST_F(LoginBackgroundTest, TheSplashViewShowsTheRowsPictureAndStillOpensTheLogi
     }
 }
 
+// The splash view comes before the hot update: a table it could not read is read again later.
+TEST_F(LoginBackgroundTest, ATableThatCouldNotBeReadIsTriedAgainAtTheNextUse) {
+    EXPECT_EQ(LoginBGModel::Instance().GetBgByRandom(), nullptr);  // no file yet
+    fs::create_directories(fs::path(world.contentPath()) / "Data/Table");
+    std::ofstream(fs::path(world.contentPath()) / "Data/Table/LoginBGTable.json") << R"({"TableData":[{"id":"1"}]})";
+    EXPECT_EQ(LoginBGModel::Instance().GetBgByRandom(), nullptr);  // a text for an integer
+    WriteTable(R"({"id":1,"texiconID":501})");
+    ASSERT_NE(LoginBGModel::Instance().GetLoginBGById(1), nullptr);
+    EXPECT_EQ(LoginBGModel::Instance().GetBgByRandom()->texiconID, 501);
+}
+
 TEST_F(LoginBackgroundTest, AnEmptyTableShowsNoBackgroundButOpensTheLoginScreen) {
     WriteTable("");
     EXPECT_EQ(LoginBGModel::Instance().GetBgByRandom(), nullptr);

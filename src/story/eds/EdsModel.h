@@ -1,7 +1,7 @@
 #pragma once
 // The dream-scene table: one row per dream scene (its character, music, the timelines of its
 // camera points, its grouping), "Data/Table/EdsTable".
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <unordered_map>

@@ -1,7 +1,7 @@
 #pragma once
 // The loading quotes: short quotations with their authors ("Data/Table/OneWordInfoTable"), shown
 // by the dream-scene loading screen.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 

@@ -24,10 +24,10 @@
 #include "storymodes/deepdiving/ChapterItemControl.h"
 #include "storymodes/deepdiving/DeepDivingChapterPanel.h"
 #include "tables/ArticleAttrModel.h"
-#include "tables/TableRegistry.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/panels/UIMgr.h"
+#include "ui/resources/TableRegistry.h"
 
 #include <gtest/gtest.h>
 

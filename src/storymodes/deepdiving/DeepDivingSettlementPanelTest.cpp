@@ -16,7 +16,7 @@
 #include "storymodes/deepdiving/DeepDivingNewTopicPanel.h"
 #include "storymodes/deepdiving/DeepDivingSettlementPanel.h"
 #include "tables/ArticleAttrModel.h"
-#include "tables/TableRegistry.h"
+#include "ui/resources/TableRegistry.h"
 #include "ui/panels/UIMgr.h"
 #include "ui/screen/PolygonImage.h"
 #include "ui/widgets/ProcessView.h"

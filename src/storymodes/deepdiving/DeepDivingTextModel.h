@@ -1,7 +1,7 @@
 #pragma once
 // The lines of the deep diving loading screen, by character and section (1 now, 2 ancient,
 // 3 people); one of them is picked at random each time the screen opens.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The questions of the case chapters, "Data/Table/DetectiveMysteryTable".
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // The detective words, "Data/Table/DetectiveNodeTable": a main word (type 1) with its deduction
 // steps, or a sub-word (type 2) that a step reveals. A word is unlocked when the player holds the
 // note item of the same id.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

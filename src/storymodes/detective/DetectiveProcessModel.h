@@ -1,7 +1,7 @@
 #pragma once
 // The deduction steps of the main words, "Data/Table/DetectiveProcessTable": check (1), discuss
 // (2) or ask (3); working one plays its dialogue, after which the server reveals its sub-words.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The detective themes, "Data/Table/DetectiveThemeTable": a case (themeType 1, listed on the case
 // list, its chapters in `subtheme`) or one chapter of a case (its words, questions and reward).
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // The dream cards, "Data/Table/DreamCardTable": each romanceable character's small album of
 // cards, obtained with the character's dream fragments (acquireType 1) or elsewhere (2).
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // The chapters of the dream cards, "Data/Table/DreamChapterTable": unlocked one after another
 // (sort 1, 2, ...), each with its standing-picture dialogue, an optional phone-chat topic and an
 // optional surprise text shown on the card.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 #include <vector>

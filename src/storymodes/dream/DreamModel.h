@@ -1,6 +1,6 @@
 #pragma once
 // The sweet dreams, "Data/Table/DreamTable": short dream-scene episodes with one character.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // The goods of the event shops (every event's goods in one table): what a goods is (kind 1 item,
 // 2 story card, 3 outfit set, 4 outfit piece, 5 limited item), what it costs and in which
 // currency (1 diamonds, 2 gold, 3 dust; 10 and above an event's own coins), and how a shop shows it.
-#include "tables/TableModel.h"
+#include "ui/resources/TableModel.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "tables/IdIndex.h"
+#include "ui/resources/IdIndex.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,8 @@
 // Every table accessor type registers here when its first instance is made. Accessors live for
 // the whole process (a restart of the game keeps them); tests reset them all with ResetAll().
 // Accessors replaced while references to them may still be held (the constants after a hot
-// update) are retired here rather than destroyed.
+// update) are retired here rather than destroyed. State that the tables' readers keep beside the
+// accessors (the catalogues' clock) registers its reset with Add too, so that ResetAll clears it.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ public:
 class TableRegistry {
 public:
     using ResetFn = void (*)();
+    // Registers a reset once (a second Add of the same function is ignored); ResetAll runs them
+    // in the reverse order of their first Add.
     static void Add(ResetFn reset);
     static void Retire(std::unique_ptr<TableModelBase> model);
     // Destroys every accessor (live, fallback and retired); the next Instance() loads afresh.

@@ -1,14 +1,13 @@
 #pragma once
 // Test fixture of the table tests: a temporary content tree (built-in content and persistent
-// data), every accessor reset, logs captured.
+// data), every accessor (and what registered its reset with them) reset, logs captured.
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/NativeDecryption.h"
 #include "engine/Random.h"
-#include "tables/TableEnvironment.h"
-#include "tables/TableRegistry.h"
 #include "testkit/TempDir.h"
 #include "ui/resources/FileUtility.h"
+#include "ui/resources/TableRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +27,6 @@ protected:
         FileUtility::settings() = {};
         Engine::NativeDecryption::Reset();
         TableRegistry::ResetAll();
-        TableEnvironment::Reset();
         Engine::Random::Seed(7);
         Engine::Log::SetConsole(false);
         Engine::Log::ClearCaptured();
@@ -37,7 +35,6 @@ protected:
     void TearDown() override {
         Engine::Log::StopCapture();
         TableRegistry::ResetAll();
-        TableEnvironment::Reset();
         Engine::NativeDecryption::Reset();
         Engine::Random::ResetSource();
         Engine::Application::Reset();

@@ -1,6 +1,5 @@
-#include "tables/ConstDataModel.h"
-#include "tables/TableModel.h"
-#include "tables/TablesTestFixture.h"
+#include "ui/resources/TableModel.h"
+#include "ui/resources/TablesTestFixture.h"
 
 #include "engine/NativeDecryption.h"
 #include "ui/resources/PathHelper.h"
@@ -23,6 +22,13 @@ NORVANE_TABLE_SCHEMA(ProbeRow, ProbeTable, id, weight, visible, name, list, extr
 class ProbeModel : public TableModel<ProbeModel, ProbeRow> {
 public:
     const ProbeRow* GetProbeById(int id) const { return FindById(id); }
+};
+
+// The same table, read by an accessor that keeps no failed load.
+class RetryingProbeModel : public TableModel<RetryingProbeModel, ProbeRow> {
+public:
+    const ProbeRow* GetProbeById(int id) const { return FindById(id); }
+    static bool RetriesAfter(LoadStatus status) { return status != LoadStatus::Loaded; }
 };
 
 namespace {
@@ -155,6 +161,42 @@ TEST_F(TableModelTest, UnusableFilesLeaveAnEmptyAccessorAndAreLoggedOnce) {
     }
 }
 
+TEST_F(TableModelTest, AnAccessorThatRetriesEveryFailedLoadReadsTheFileOnceItIsGood) {
+    struct Case {
+        const char* what;
+        const char* text;  // nullptr: no file
+        LoadStatus status;
+        std::size_t lines;  // logged at each try
+    } cases[] = {
+        {"missing file", nullptr, LoadStatus::NotFound, 1},
+        {"empty file", "", LoadStatus::Empty, 0},  // named by the start's check, not at each try
+        {"text for an integer", R"({"TableData":[{"id":"1"}]})", LoadStatus::WrongType, 1},
+        {"not JSON", R"({"TableData":[)", LoadStatus::InvalidJson, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TableRegistry::ResetAll();
+        std::filesystem::remove_all(root_ / "content");
+        if (c.text) WriteText("Data/Table/ProbeTable.json", c.text);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            Engine::Log::ClearCaptured();
+            RetryingProbeModel& failed = RetryingProbeModel::Instance();
+            EXPECT_EQ(failed.Status(), c.status);
+            EXPECT_FALSE(failed.GetProbeById(1));
+            EXPECT_EQ(Engine::Log::Captured().size(), c.lines) << "try " << attempt;
+        }
+        RetryingProbeModel& standIn = RetryingProbeModel::Instance();
+        WriteTable("ProbeTable", R"({"id":1})");
+        RetryingProbeModel& loaded = RetryingProbeModel::Instance();
+        EXPECT_EQ(loaded.Status(), LoadStatus::Loaded);
+        EXPECT_TRUE(loaded.GetProbeById(1));
+        EXPECT_FALSE(standIn.GetProbeById(1));
+        // Once read, kept: a later bad file is not read.
+        WriteText("Data/Table/ProbeTable.json", "{");
+        EXPECT_EQ(&loaded, &RetryingProbeModel::Instance());
+    }
+}
+
 // Before any table is used, the start names every empty table file of the content, unless the
 // hot update brought a file in its place.
 TEST_F(TableModelTest, TheStartNamesEveryEmptyTableFileThatNoUpdateReplaces) {
@@ -202,20 +244,6 @@ TEST_F(TableModelTest, EncipheredTablesAreReadThroughTheNativeRoutine) {
     EXPECT_EQ(ProbeModel::Instance().Status(), LoadStatus::Undecipherable);
     Engine::NativeDecryption::SetKey("test content key");
     EXPECT_TRUE(ProbeModel::Instance().GetProbeById(8));
-}
-
-TEST_F(TableModelTest, SetTableRereadsTheConstantsAndEarlierReferencesKeepTheOldRows) {
-    WriteTable("ConstDataTable", R"({"id":1111,"valueInt":30})");
-    ConstDataModel& before = ConstDataModel::Instance();
-    EXPECT_EQ(before.GetIntById(1111), 30);
-    // The hot update brings a new constants file.
-    WriteTable("ConstDataTable", R"({"id":1111,"valueInt":45})");
-    ConstDataModel::Instance().SetTable();
-    ConstDataModel& after = ConstDataModel::Instance();
-    EXPECT_NE(&before, &after);
-    EXPECT_EQ(after.GetIntById(1111), 45);
-    EXPECT_EQ(before.GetIntById(1111), 30);
-    EXPECT_EQ(&after, &ConstDataModel::Instance());
 }
 
 }  // namespace

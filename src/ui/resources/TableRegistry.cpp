@@ -1,5 +1,4 @@
-#include "tables/TableRegistry.h"
-#include "tables/TableEnvironment.h"
+#include "ui/resources/TableRegistry.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Singleton.h"
@@ -38,7 +37,6 @@ void TableRegistry::ResetAll() {
     auto resets = TheRegistry().resets;
     for (auto it = resets.rbegin(); it != resets.rend(); ++it) (*it)();
     TheRegistry().retired.clear();
-    TableEnvironment::Reset();
 }
 
 namespace {

@@ -7,13 +7,17 @@
 //     by id goes through an index built once (the first row of a repeated id wins).
 //
 // A table the loader cannot use leaves an accessor with no rows; a missing, empty or unreadable file
-// is named in an error. A text that is not JSON (or that
-// cannot be deciphered) stores no accessor: Instance() then answers an empty stand-in and the next
-// use tries the file again.
-#include "tables/IdIndex.h"
-#include "ui/resources/TableReader.h"
-#include "tables/TableRegistry.h"
+// is named in an error. A text that is not JSON (or that cannot be deciphered) stores no accessor:
+// Instance() then answers an empty stand-in and the next use tries the file again. An accessor
+// whose table is read before the hot update can bring it (the splash view's, the sounds') tries
+// again after every failed load: it declares, public,
+//   static bool RetriesAfter(LoadStatus status) { return status != LoadStatus::Loaded; }
+// (an empty file is then named once, by TableRegistry::ReportEmptyFiles at the start, not at each
+// try).
 #include "ui/resources/FileUtility.h"
+#include "ui/resources/IdIndex.h"
+#include "ui/resources/TableReader.h"
+#include "ui/resources/TableRegistry.h"
 
 #include <memory>
 #include <string>
@@ -61,14 +65,19 @@ public:
     const std::vector<Row>& Rows() const { return SData.TableData; }
     // How the table file loaded.
     LoadStatus Status() const { return status_; }
+    // Whether a load that ended so stores no accessor, so that the next use reads the file again
+    // (an accessor may hide it with its own, see above).
+    static bool RetriesAfter(LoadStatus status) {
+        return status == LoadStatus::InvalidJson || status == LoadStatus::Undecipherable;
+    }
 
 protected:
     TableModel() {
         const TableSchema& schema = TableSchemaOf(static_cast<const Row*>(nullptr));
         const std::string path = TableFilePath(schema.container);
         if (auto loaded = FileUtility::LoadJson<Container>(path, true, &status_)) SData = std::move(*loaded);
-        if (status_ == LoadStatus::Empty) TableRegistry::ReportEmpty(path);
-        retry_ = status_ == LoadStatus::InvalidJson || status_ == LoadStatus::Undecipherable;
+        retry_ = Derived::RetriesAfter(status_);
+        if (status_ == LoadStatus::Empty && !retry_) TableRegistry::ReportEmpty(path);
         byId_.Reserve(SData.TableData.size());
         for (std::size_t i = 0; i < SData.TableData.size(); ++i)
             byId_.TryInsert(SData.TableData[i].id, static_cast<std::uint32_t>(i));
