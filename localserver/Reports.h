@@ -4,7 +4,7 @@
 // for example). Every report names the call first, then what happened:
 //
 //   reports.Listen([](LocalServerCall& call, int card) { ... });   // at a module's setup
-//   reports.Report(call, card->id());                                 // where it happens
+//   reports.Report(call, card->id());                               // where it happens
 //
 // The listeners hear a report in the order they listened. A report walks a copy of the list as it
 // stood when the report began: a listener that listens anew (or starts another report of the same
@@ -31,8 +31,6 @@ public:
         const std::vector<Listener> listeners = listeners_;
         for (const Listener& listener : listeners) listener(call, args...);
     }
-
-    bool empty() const { return listeners_.empty(); }
 
 private:
     std::vector<Listener> listeners_;
