@@ -1,26 +1,17 @@
 #pragma once
 // What other modules of the local server do when the player finishes a phone chat for the first
-// time (the chat module calls them after it has marked the chat read and paid its reward): the
+// time (the chat module reports it after it has marked the chat read and paid its reward): the
 // dating module books the date a pushed chat proposes. Kept in the server's state for the run:
 //
-//   call.state().Get<ChatReports>().onFinished.push_back([](const PFinishDialogs::request& r, LocalServerCall& call) { ... });
+//   setup.state().Get<ChatReports>().finished.Listen([](LocalServerCall& call, const PFinishDialogs::request& r) { ... });
+//   call.state().Get<ChatReports>().finished.Report(call, req);
+#include "localserver/Reports.h"
 #include "protocol/SprotoType/PFinishDialogs.h"
-
-#include <functional>
-#include <vector>
 
 namespace Norvane {
 
-class LocalServerCall;
-
 struct ChatReports {
-    using Listener = std::function<void(const SprotoType::PFinishDialogs::request& report, LocalServerCall& call)>;
-    std::vector<Listener> onFinished;
-
-    void Finished(const SprotoType::PFinishDialogs::request& report, LocalServerCall& call) const {
-        for (const Listener& listener : onFinished)
-            if (listener) listener(report, call);
-    }
+    Reports<const SprotoType::PFinishDialogs::request&> finished;
 };
 
 }  // namespace Norvane

@@ -1,9 +1,11 @@
 #pragma once
 // The kinds of goal-board goal (GoalCounts.h) and of event task (EventTasks.h) that some module of
-// the local server counts: a goal or a task row of another kind never completes. A kind joins its
-// list with the first call that counts it (CountGoal or ReachGoal, CountEventTask or
-// ReachEventTask) and leaves it with the last; the world check (app/testing/WorldCheck.h) holds
-// the content's goal and task rows to these lists, and these lists to those calls.
+// the local server counts: a goal or a task row of another kind never completes. A kind is counted
+// when some module reports a deed (ReportDeed, Deeds.h) that the goal board's or the event tasks'
+// table of deeds (kGoalKindsOfDeeds, kEventTaskKindsOfDeeds) gives that kind; it joins its list
+// with the first such deed reported and leaves it with the last. The world check
+// (app/testing/WorldCheck.h) holds the content's goal and task rows to these lists, and these
+// lists to the deeds reported and the tables.
 #include "localserver/EventTasks.h"
 #include "localserver/GoalCounts.h"
 

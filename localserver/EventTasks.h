@@ -1,26 +1,23 @@
 #pragma once
 // The events' tasks as the local server counts them (the seven days' tasks, the spring
-// festival's counting tasks, the secrets event's key tasks, the character funds' levels). The module that does a deed counts it
-// once it is done, in one call, and the module that changes a value a task waits for reports
-// the value reached; the modules that run events with tasks listen for the kinds their tasks ask
-// for, move their tasks' progress, complete the tasks that reach their targets and push the
-// changed task records as their screens expect them:
-//
-//   Norvane::CountEventTask(call, Norvane::EventTaskKind::Gift, req.chr());         // one more gift
-//   Norvane::ReachEventTask(call, Norvane::EventTaskKind::Resonance, chr, c->rp());  // the points now
+// festival's counting tasks, the secrets event's key tasks, the character funds' levels). The
+// event tasks hear the deeds the modules report (Deeds.h) and count each as the kind the table
+// below names (a deed that measures a value, the resonance, reports the value reached); the
+// modules that run events with tasks listen for the kinds their tasks ask for, move their tasks'
+// progress, complete the tasks that reach their targets and push the changed task records as
+// their screens expect them:
 //
 //   // the listener of an event module (at its setup):
-//   setup.state().Get<Norvane::EventTaskCounters>().counted.push_back(
+//   setup.state().Get<Norvane::EventTaskCounters>().counted.Listen(
 //       [](Norvane::LocalServerCall& call, Norvane::EventTaskKind kind, int chr, int count) { ... });
 //
 // Which kind a task asks for is a column of its row of the client's table that the client does
 // not read (SevenDaysTask `valueType`, ActivityNewyearTask `requestStats`, ActivitySecretsTask
 // `taskType`), its target the number its screen shows.
+#include "localserver/Deeds.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/Reports.h"
 #include "localserver/ServerModule.h"
-
-#include <functional>
-#include <vector>
 
 namespace Norvane {
 
@@ -36,24 +33,47 @@ enum class EventTaskKind {
 };
 
 struct EventTaskCounters {
-    using Listener = std::function<void(LocalServerCall&, EventTaskKind, int chr, int amount)>;
-    std::vector<Listener> counted;  // amount: the number of deeds
-    std::vector<Listener> reached;  // amount: the value now reached
+    Reports<EventTaskKind, int /*chr*/, int /*amount*/> counted;  // amount: the number of deeds
+    Reports<EventTaskKind, int /*chr*/, int /*amount*/> reached;  // amount: the value now reached
+};
+
+struct EventTaskKindOfDeed {
+    Deed deed;
+    EventTaskKind kind;
+};
+
+// The event task kind each deed counts as.
+inline constexpr EventTaskKindOfDeed kEventTaskKindsOfDeeds[] = {
+    {Deed::DateKept, EventTaskKind::Date},
+    {Deed::CardRead, EventTaskKind::ReadStory},
+    {Deed::Gift, EventTaskKind::Gift},
+    {Deed::CardDraw, EventTaskKind::CardDraw},
+    {Deed::Chat, EventTaskKind::Chat},
+    {Deed::LoginDay, EventTaskKind::LoginDay},
+    {Deed::BeastStage, EventTaskKind::BeastStage},
+    {Deed::Resonance, EventTaskKind::Resonance},
 };
 
 // `count` deeds of that kind done with the character (0: with nobody in particular).
 inline void CountEventTask(LocalServerCall& call, EventTaskKind kind, int chr = 0, int count = 1) {
     if (count < 1) return;
-    const auto listeners = call.state().Get<EventTaskCounters>().counted;
-    for (const auto& listener : listeners)
-        if (listener) listener(call, kind, chr, count);
+    call.state().Get<EventTaskCounters>().counted.Report(call, kind, chr, count);
 }
 
 // The character now has `value` of what that kind measures (its relationship points).
 inline void ReachEventTask(LocalServerCall& call, EventTaskKind kind, int chr, int value) {
-    const auto listeners = call.state().Get<EventTaskCounters>().reached;
-    for (const auto& listener : listeners)
-        if (listener) listener(call, kind, chr, value);
+    call.state().Get<EventTaskCounters>().reached.Report(call, kind, chr, value);
+}
+
+// The event tasks' listener of the deeds (DeedReports).
+inline void CountDeedForEventTasks(LocalServerCall& call, Deed deed, int chr, int amount) {
+    for (const EventTaskKindOfDeed& row : kEventTaskKindsOfDeeds) {
+        if (row.deed != deed) continue;
+        if (MeasuresValue(deed))
+            ReachEventTask(call, row.kind, chr, amount);
+        else
+            CountEventTask(call, row.kind, chr, amount);
+    }
 }
 
 // The kind a table cell names (its number); 0 when it names none.

@@ -5,14 +5,12 @@
 // character (chat, reading, date, gift, resonance) count only with the goal's roleId, the others
 // with anyone.
 //
-// The module that owns an act counts it once the act is done, and the player module completes the
-// goals on the board (records in state 0) that have reached their value, with a task push:
-//
-//   Norvane::CountGoal(call, Norvane::GoalKind::Gift, req.chr());       // one more gift
-//   Norvane::ReachGoal(call, Norvane::GoalKind::Resonance, chr, rp);    // the resonance now
-namespace Norvane {
+// The board hears the deeds the modules report (Deeds.h) and counts each as the kinds its table
+// below names; the player module completes the goals on the board (records in state 0) that have
+// reached their value, with a task push.
+#include "localserver/Deeds.h"
 
-class LocalServerCall;
+namespace Norvane {
 
 enum class GoalKind {
     Chat = 1,       // a chat with the character finished
@@ -25,9 +23,37 @@ enum class GoalKind {
     Battle = 8,     // a card battle played
 };
 
-// One act of that kind, done with the character (0: with nobody in particular).
-void CountGoal(LocalServerCall& call, GoalKind kind, int chr);
+struct GoalKindOfDeed {
+    Deed deed;
+    GoalKind kind;
+};
+
+// The goal kinds each deed counts as, in the order they are counted.
+inline constexpr GoalKindOfDeed kGoalKindsOfDeeds[] = {
+    {Deed::Chat, GoalKind::Chat},
+    {Deed::CardRead, GoalKind::ReadCard},
+    {Deed::CardRead, GoalKind::DeepDive},
+    {Deed::DateKept, GoalKind::Date},
+    {Deed::Gift, GoalKind::Gift},
+    {Deed::Resonance, GoalKind::Resonance},
+    {Deed::Outfit, GoalKind::Outfit},
+    {Deed::Battle, GoalKind::Battle},
+};
+
+// `count` acts of that kind, done with the character (0: with nobody in particular).
+void CountGoal(LocalServerCall& call, GoalKind kind, int chr, int count = 1);
 // A value the character now has (the resonance): the goals of that kind it reaches are done.
 void ReachGoal(LocalServerCall& call, GoalKind kind, int chr, int value);
+
+// The board's listener of the deeds (DeedReports).
+inline void CountDeedOnGoalBoard(LocalServerCall& call, Deed deed, int chr, int amount) {
+    for (const GoalKindOfDeed& row : kGoalKindsOfDeeds) {
+        if (row.deed != deed) continue;
+        if (MeasuresValue(deed))
+            ReachGoal(call, row.kind, chr, amount);
+        else
+            CountGoal(call, row.kind, chr, amount);
+    }
+}
 
 }  // namespace Norvane

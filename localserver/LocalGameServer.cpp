@@ -6,6 +6,9 @@
 #include "engine/MessageCipher.h"
 #include "engine/ProtectedStorage.h"
 #include "engine/Resources.h"
+#include "localserver/Deeds.h"
+#include "localserver/EventTasks.h"
+#include "localserver/GoalCounts.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/LocalServerStore.h"
 #include "localserver/RecordJson.h"
@@ -432,6 +435,10 @@ bool LocalGameServer::Start() {
                               items, &error))
         SetupFailed(std::string("the sample data ") + kItemsFile + ": " + error);
     for (auto& item : items) state_->items->push_back(std::static_pointer_cast<SprotoType::ItemData>(item));
+
+    // The deeds the modules report are counted by the goal board, then by the events' tasks.
+    state_->Get<DeedReports>().done.Listen(&CountDeedOnGoalBoard);
+    state_->Get<DeedReports>().done.Listen(&CountDeedForEventTasks);
 
     std::set<std::string> seen;
     store_.reset();

@@ -251,27 +251,36 @@ void SettingPanel::OnNewCardUnlockBtnClick() {
         << findings[1];
 }
 
-// The published lists are held to the server's counting calls both ways; a call in a comment
-// counts nothing.
+// The published lists are held both ways to what the server counts: the deeds its modules report,
+// as the listeners' tables of deeds give them kinds, and the direct counts. A report in a comment
+// or in a test counts nothing, and a deed whose table row is gone counts nothing either.
 TEST(WorldCheckTest, APublishedKindMustBeCountedAndACountedKindPublished) {
     testkit::TempDir checkout("norvane-counted-kinds");
-    for (const char* header : {"localserver/GoalCounts.h", "localserver/EventTasks.h"})
+    for (const char* header : {"localserver/Deeds.h", "localserver/EventTasks.h"})
         testkit::WriteFile(checkout.path() / header, testkit::ReadFile(fs::path(NORVANE_SOURCE_DIR) / header));
+    std::string goals = testkit::ReadFile(fs::path(NORVANE_SOURCE_DIR) / "localserver/GoalCounts.h");
+    const std::string giftRow = "{Deed::Gift, GoalKind::Gift},";
+    const std::size_t row = goals.find(giftRow);
+    ASSERT_NE(row, std::string::npos);
+    goals.erase(row, giftRow.size());
+    testkit::WriteFile(checkout.path() / "localserver/GoalCounts.h", goals);
     testkit::WriteFile(checkout.path() / "localserver/modules/Outfits.cpp", R"(
 void Collect(LocalServerCall& call) {
-    CountGoal(call, GoalKind::Outfit, 0);
-    // CountGoal(call, GoalKind::Battle, 0);
-    Norvane::CountEventTask(call, Norvane::EventTaskKind::Gift, 1);
+    ReportDeed(call, Deed::Outfit, 0);
+    // ReportDeed(call, Deed::Battle);
+    Norvane::ReportDeed(call, Norvane::Deed::Gift, 1);
+    Norvane::CountEventTask(call, Norvane::EventTaskKind::CardDraw, 0, 10);
 }
 )");
-    testkit::WriteFile(checkout.path() / "localserver/OutfitsTest.cpp", "CountGoal(call, GoalKind::Date, 0);\n");
+    testkit::WriteFile(checkout.path() / "localserver/OutfitsTest.cpp", "ReportDeed(call, Deed::DateKept, 1);\n");
     CountedKinds published;
-    published.goals = {1};
-    published.eventTasks = {3};
+    published.goals = {1, 4};
+    published.eventTasks = {3, 4};
     const std::vector<std::string> findings = CountedKindsFindings(checkout.path(), published);
     const std::vector<std::string> expected{
         "localserver/CountedKinds.h: localserver/modules/Outfits.cpp counts goal kind 7, which the published list lacks",
         "localserver/CountedKinds.h: lists goal kind 1 as counted, and no module of the local server counts it",
+        "localserver/CountedKinds.h: lists goal kind 4 as counted, and no module of the local server counts it",
     };
     EXPECT_EQ(findings, expected);
 }

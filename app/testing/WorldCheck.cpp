@@ -657,6 +657,13 @@ std::vector<std::string> KindsCalled(const std::string& text, std::initializer_l
     return out;
 }
 
+// The rows of a listener's table of deeds and kinds in the text (`{Deed::Gift, GoalKind::Gift}`,
+// `Norvane::` too): deed -> kind.
+void DeedTableRows(const std::string& text, const std::string& kindEnum, std::multimap<std::string, std::string>& out) {
+    const std::regex row("\\{\\s*(?:Norvane::)?Deed::(\\w+)\\s*,\\s*(?:Norvane::)?" + kindEnum + "::(\\w+)\\s*\\}");
+    for (std::sregex_iterator it(text.begin(), text.end(), row), end; it != end; ++it) out.emplace((*it)[1].str(), (*it)[2].str());
+}
+
 }  // namespace
 
 CountedKinds PublishedCountedKinds() {
@@ -720,6 +727,8 @@ std::vector<std::string> CountedKindsFindings(const fs::path& checkout, const Co
         if ((ext == ".cpp" || ext == ".h") && name.find("Test") == std::string::npos) files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
+    std::map<std::string, std::string> deedReporters;          // deed -> a file that reports it
+    std::multimap<std::string, std::string> goalsOf, tasksOf;  // deed -> the kinds its tables name
     for (const fs::path& f : files) {
         const std::string text = WithoutComments(ReadText(f));
         const std::string name = fs::relative(f, checkout).generic_string();
@@ -727,7 +736,21 @@ std::vector<std::string> CountedKindsFindings(const fs::path& checkout, const Co
             if (auto k = goals.find(kind); k != goals.end()) goalCallers.emplace(k->second, name);
         for (const std::string& kind : KindsCalled(text, {"CountEventTask", "ReachEventTask"}, "EventTaskKind::"))
             if (auto k = tasks.find(kind); k != tasks.end()) taskCallers.emplace(k->second, name);
+        for (const std::string& deed : KindsCalled(text, {"ReportDeed"}, "Deed::")) deedReporters.emplace(deed, name);
+        DeedTableRows(text, "GoalKind", goalsOf);
+        DeedTableRows(text, "EventTaskKind", tasksOf);
     }
+    // A deed some module reports counts as every kind the listeners' tables give it.
+    auto countedByDeeds = [&](const std::multimap<std::string, std::string>& kindsOf, const std::map<std::string, int>& kinds,
+                              std::map<int, std::string>& callers) {
+        for (const auto& [deed, kind] : kindsOf) {
+            const auto reporter = deedReporters.find(deed);
+            const auto k = kinds.find(kind);
+            if (reporter != deedReporters.end() && k != kinds.end()) callers.emplace(k->second, reporter->second);
+        }
+    };
+    countedByDeeds(goalsOf, goals, goalCallers);
+    countedByDeeds(tasksOf, tasks, taskCallers);
     std::vector<std::string> out;
     auto compare = [&](const char* what, const std::map<int, std::string>& callers, const std::set<int>& listed) {
         for (const auto& [kind, file] : callers)

@@ -57,9 +57,10 @@ std::vector<std::string> WorldFindings(const std::filesystem::path& content, con
 std::vector<std::string> DeveloperListFindings(const std::filesystem::path& checkout,
                                                const std::filesystem::path& content);
 
-// The published counted kinds against the local server's sources below `checkout`: a kind a
-// module counts (CountGoal/ReachGoal, CountEventTask/ReachEventTask with that kind) that the list
-// lacks, or a listed kind no module counts.
+// The published counted kinds against the local server's sources below `checkout`: a kind that
+// something counts (a deed some module reports, ReportDeed, that the goal board's or the event
+// tasks' table of deeds gives that kind; or a direct CountGoal/ReachGoal, CountEventTask/
+// ReachEventTask with that kind) that the list lacks, or a listed kind nothing counts.
 std::vector<std::string> CountedKindsFindings(const std::filesystem::path& checkout, const CountedKinds& published);
 
 }  // namespace Norvane::App

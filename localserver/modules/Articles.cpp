@@ -40,8 +40,7 @@
 #include "localserver/modules/ArticlesRules.h"
 
 #include "localserver/ClientTables.h"
-#include "localserver/EventTasks.h"
-#include "localserver/GoalCounts.h"
+#include "localserver/Deeds.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/LoginLists.h"
 #include "localserver/PaidItems.h"
@@ -291,10 +290,8 @@ PFinishArticle::response FinishReading(const PFinishArticle::request& req, Local
     rsp.set_result(0);
     if (first) rsp.set_data(PayItems(call, articles.rewards));
     rsp.set_sp_id(0);
-    CountGoal(call, GoalKind::ReadCard, card->chr_id());
-    CountGoal(call, GoalKind::DeepDive, 0);
-    CountEventTask(call, EventTaskKind::ReadStory, card->chr_id());
-    call.state().Get<ReadingReports>().Finished(card->id(), call);
+    ReportDeed(call, Deed::CardRead, card->chr_id());
+    call.state().Get<ReadingReports>().finished.Report(call, card->id());
     return rsp;
 }
 

@@ -13,7 +13,7 @@
 // character), which the stage list's slider counts; one won perfectly (every enemy card of the
 // stage beaten, a Dreamland stage won) is marked so (mopup 1) and may be finished quickly from
 // then on. The stages changed are pushed. Every battle played to its end, a healing or a play of a
-// mode, won or lost (a quick finish is no battle), counts for the goal board (GoalCounts.h).
+// mode, won or lost (a quick finish is no battle), is a deed the goal board counts (Deeds.h).
 //
 // The reward tasks count what their CardsQuest row asks for (type 1: a card healed by the stage
 // requestStage, or by any stage when it names none; type 2: a stage of another mode won, the
@@ -30,7 +30,7 @@
 #include "localserver/modules/BattleRules.h"
 
 #include "localserver/ClientTables.h"
-#include "localserver/GoalCounts.h"
+#include "localserver/Deeds.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
@@ -252,7 +252,7 @@ ItemList Play(LocalServerCall& call, int missionId, int kind, bool quick, bool w
         call.Fail(BattleRules::kNoPlayLeft, "今日剩余次数不足");
         return nullptr;
     }
-    if (!quick) CountGoal(call, GoalKind::Battle, 0);  // a battle played to its end, won or lost
+    if (!quick) ReportDeed(call, Deed::Battle);  // a battle played to its end, won or lost
     if (!won) return ItemListOf({});
     WithMode(state, mode, [](auto& plays) {
         plays.set_day_num(plays.day_num() - 1);
@@ -308,7 +308,7 @@ PCardPurification::response Heal(const PCardPurification::request& req, LocalSer
     rsp.set_result(0);
     BattleState& battle = call.state().Get<BattleState>();
     const auto healed = battle.healedCard.find(req.mission_id());
-    if (healed != battle.healedCard.end()) CountGoal(call, GoalKind::Battle, 0);  // won or lost
+    if (healed != battle.healedCard.end()) ReportDeed(call, Deed::Battle);  // won or lost
     if (req.result() == 1 && healed != battle.healedCard.end()) {
         auto part = std::make_shared<DeepHypnosisData>();
         // A card healed for the first time counts for the healing tasks.

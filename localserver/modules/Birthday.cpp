@@ -112,7 +112,7 @@ void PushRecord(LocalServerCall& call, const BirthdayTaskData& record) {
 
 }  // namespace
 
-void WatchDialogue(const PFinishSPDialogs::request& report, LocalServerCall& call) {
+void WatchDialogue(LocalServerCall& call, const PFinishSPDialogs::request& report) {
     auto& state = call.state().Get<BirthdayState>();
     for (auto& [eventId, chain] : state.chains) {
         auto& record = state.records[eventId];
@@ -185,7 +185,7 @@ NORVANE_SERVER_MODULE(Birthday, setup) {
     if (!ReadBirthdays(setup, setup.LoadText("Birthday/birthdays.json"), setup.state().Get<BirthdayState>(), why))
         setup.Fail("Birthday/birthdays.json: " + why);
     setup.Keep<BirthdayState>([](Norvane::KeptFields& kept, BirthdayState& s) { kept("records", s.records); });
-    setup.state().Get<Norvane::DialogueReports>().onFinished.push_back(&WatchDialogue);
+    setup.state().Get<Norvane::DialogueReports>().finished.Listen(&WatchDialogue);
 
     setup.Handle<PGetActivityBirthdayTaskData>(&GetEvent);
     setup.Handle<PGetBirthdayTaskReward>(&ClaimTask);

@@ -45,6 +45,6 @@ SprotoType::PGetActivityBirthdayTaskData::response GetEvent(const SprotoType::PG
 // chain's next task.
 SprotoType::PGetBirthdayTaskReward::response ClaimTask(const SprotoType::PGetBirthdayTaskReward::request& req, LocalServerCall& call);
 // A finished dialogue that an open dialogue task asks for: the task is watched.
-void WatchDialogue(const SprotoType::PFinishSPDialogs::request& report, LocalServerCall& call);
+void WatchDialogue(LocalServerCall& call, const SprotoType::PFinishSPDialogs::request& report);
 
 }  // namespace Norvane::BirthdayRules

@@ -57,7 +57,7 @@ TEST(BirthdayRulesTest, TheLoverIsTheCoupleStateNowAndTheClaimPaysItsReward) {
         watched.set_id(c.chrCp > 0 ? 7102 : 7101);
         server.WithState([&](LocalServerState& state) {
             LocalServerCall call(server, state, -1, 0);
-            WatchDialogue(watched, call);
+            WatchDialogue(call, watched);
         });
         const auto held = [&](int item) {
             return server.WithState([&](LocalServerState& state) {

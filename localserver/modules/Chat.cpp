@@ -22,8 +22,7 @@
 
 #include "localserver/ChatReports.h"
 #include "localserver/ClientTables.h"
-#include "localserver/EventTasks.h"
-#include "localserver/GoalCounts.h"
+#include "localserver/Deeds.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/LoginLists.h"
 #include "localserver/PaidItems.h"
@@ -217,15 +216,14 @@ PFinishDialogs::response FinishChat(const PFinishDialogs::request& req, LocalSer
     rsp.set_result(0);
     if (first) {
         rsp.set_items(PayItems(call, state.rewards));
-        CountGoal(call, GoalKind::Chat, dialog->chr());
-        CountEventTask(call, EventTaskKind::Chat, dialog->chr());
+        ReportDeed(call, Deed::Chat, dialog->chr());
     }
     PUpdateDialogData::request read;
     read.set_data(std::make_shared<std::vector<std::shared_ptr<DialogData>>>(1, dialog));
     call.Push<PUpdateDialogData>(read);
     if (first) {
         BringWhisper(call, state, dialog->id());
-        call.state().Get<ChatReports>().Finished(req, call);
+        call.state().Get<ChatReports>().finished.Report(call, req);
     }
     return rsp;
 }

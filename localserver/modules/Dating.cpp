@@ -45,8 +45,7 @@
 #include "localserver/ChatReports.h"
 #include "localserver/ClientTables.h"
 #include "localserver/DialogueReports.h"
-#include "localserver/EventTasks.h"
-#include "localserver/GoalCounts.h"
+#include "localserver/Deeds.h"
 #include "localserver/ItemEntries.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
@@ -416,8 +415,7 @@ PSendGift::response SendGift(const PSendGift::request& req, LocalServerCall& cal
     rsp.set_items(granted);
     rsp.set_sp_id(-1);
     rsp.set_affection(0);
-    CountGoal(call, GoalKind::Gift, req.chr());
-    CountEventTask(call, EventTaskKind::Gift, req.chr());
+    ReportDeed(call, Deed::Gift, req.chr());
     return rsp;
 }
 
@@ -493,7 +491,7 @@ PTestUnclockEncounter::response TestOpenEncounter(const PTestUnclockEncounter::r
     return rsp;
 }
 
-void KeepPlayedDate(const PFinishSPDialogs::request& report, LocalServerCall& call) {
+void KeepPlayedDate(LocalServerCall& call, const PFinishSPDialogs::request& report) {
     // The same dialogue played before the date's time keeps nothing.
     for (const auto& [date, row] : Booked(call.state().Get<DatingState>(), -1, call.now())) {
         if (row.dialogue != report.id()) continue;
@@ -501,13 +499,12 @@ void KeepPlayedDate(const PFinishSPDialogs::request& report, LocalServerCall& ca
         date->set_event_state(kPlayedState);
         date->set_event_time(call.now());
         PushDates(call, std::make_shared<std::vector<std::shared_ptr<DateEventData>>>(1, date));
-        CountGoal(call, GoalKind::Date, static_cast<int>(date->chr()));
-        CountEventTask(call, EventTaskKind::Date, static_cast<int>(date->chr()));
+        ReportDeed(call, Deed::DateKept, static_cast<int>(date->chr()));
         return;
     }
 }
 
-void BookProposedDate(const PFinishDialogs::request& report, LocalServerCall& call) {
+void BookProposedDate(LocalServerCall& call, const PFinishDialogs::request& report) {
     // The chat names tomorrow; a character who has a date booked already keeps that one alone.
     DatingState& dating = call.state().Get<DatingState>();
     for (const auto& [event, row] : dating.dateRows) {
@@ -556,8 +553,8 @@ NORVANE_SERVER_MODULE(Dating, setup) {
     auto& dates = setup.state().Get<Norvane::MapDates>();
     dates.next = &NextDate;
     dates.at = &DateAt;
-    setup.state().Get<Norvane::DialogueReports>().onFinished.push_back(&KeepPlayedDate);
-    setup.state().Get<Norvane::ChatReports>().onFinished.push_back(&BookProposedDate);
+    setup.state().Get<Norvane::DialogueReports>().finished.Listen(&KeepPlayedDate);
+    setup.state().Get<Norvane::ChatReports>().finished.Listen(&BookProposedDate);
     setup.EveryDay(&NewDay);
 
     setup.Handle<PGetDateEvents>(&GetDateEvents);

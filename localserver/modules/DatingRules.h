@@ -111,9 +111,9 @@ SprotoType::PTestUnclockEncounter::response TestOpenEncounter(const SprotoType::
 
 // What the module does on other modules' reports and with the days.
 // A booked date whose time has come is kept once its dialogue is reported finished.
-void KeepPlayedDate(const SprotoType::PFinishSPDialogs::request& report, LocalServerCall& call);
+void KeepPlayedDate(LocalServerCall& call, const SprotoType::PFinishSPDialogs::request& report);
 // A pushed chat that proposes a date books it for the next day at the date's first hour.
-void BookProposedDate(const SprotoType::PFinishDialogs::request& report, LocalServerCall& call);
+void BookProposedDate(LocalServerCall& call, const SprotoType::PFinishDialogs::request& report);
 // The gifts of the day start again (today_gift_times 0, pushed).
 void NewDay(LocalServerCall& call, int days);
 

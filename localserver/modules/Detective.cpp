@@ -251,7 +251,7 @@ PGetDetectiveThemeReward::response ClaimChapterReward(const PGetDetectiveThemeRe
     return rsp;
 }
 
-void FollowDialogue(const PFinishSPDialogs::request& report, LocalServerCall& call) {
+void FollowDialogue(LocalServerCall& call, const PFinishSPDialogs::request& report) {
     const DetectiveState& peeked = call.state().Peek<DetectiveState>();
     const auto step = peeked.stepWords.find(report.id());
     if (step == peeked.stepWords.end()) return;
@@ -259,7 +259,7 @@ void FollowDialogue(const PFinishSPDialogs::request& report, LocalServerCall& ca
     if (FindWords(call, s, step->second)) PushThemes(call, OpenQuestions(s));
 }
 
-void FollowReading(int card, LocalServerCall& call) {
+void FollowReading(LocalServerCall& call, int card) {
     const DetectiveState& peeked = call.state().Peek<DetectiveState>();
     const auto words = peeked.storyWords.find(card);
     if (words == peeked.storyWords.end()) return;
@@ -278,8 +278,8 @@ NORVANE_SERVER_MODULE(Detective, setup) {
     state.notebook = setup.LoadRecord<DetectiveNoteData>("Detective/notebook.json");
     Norvane::LoadRules(setup, state);
     Norvane::LoadNotebookTables(setup, state);
-    setup.state().Get<Norvane::DialogueReports>().onFinished.push_back(&Rules::FollowDialogue);
-    setup.state().Get<Norvane::ReadingReports>().onFinished.push_back(&Rules::FollowReading);
+    setup.state().Get<Norvane::DialogueReports>().finished.Listen(&Rules::FollowDialogue);
+    setup.state().Get<Norvane::ReadingReports>().finished.Listen(&Rules::FollowReading);
     setup.Keep<Rules::DetectiveState>([](Norvane::KeptFields& kept, Rules::DetectiveState& s) { kept("notebook", s.notebook); });
 
     setup.Handle<PGetDetetiveData>(&Rules::GetNotebook);

@@ -61,9 +61,9 @@ SprotoType::PGetDetectiveThemeReward::response ClaimChapterReward(const SprotoTy
                                                                   LocalServerCall& call);
 // A finished dialogue that works a deduction step: the words it reveals are found and pushed, and
 // the questions waiting for them open.
-void FollowDialogue(const SprotoType::PFinishSPDialogs::request& report, LocalServerCall& call);
+void FollowDialogue(LocalServerCall& call, const SprotoType::PFinishSPDialogs::request& report);
 // A story card read to its end (a ReadingReports listener): the main words its story reveals
 // (their DetectiveNode rows' articleId) are found and pushed.
-void FollowReading(int card, LocalServerCall& call);
+void FollowReading(LocalServerCall& call, int card);
 
 }  // namespace Norvane::DetectiveRules

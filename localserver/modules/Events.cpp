@@ -699,8 +699,8 @@ NORVANE_SERVER_MODULE(Events, setup) {
     });
     // The seven days' tasks count the deeds their rows name; every delivered purchase counts for
     // the cumulative top-up.
-    setup.state().Get<Norvane::EventTaskCounters>().counted.push_back(&CountSevenDays);
-    setup.state().Get<Norvane::PurchaseDeliveries>().onEveryDelivery.push_back(&CountTopUp);
+    setup.state().Get<Norvane::EventTaskCounters>().counted.Listen(&CountSevenDays);
+    setup.state().Get<Norvane::PurchaseDeliveries>().every.Listen(&CountTopUp);
 
     setup.Handle<PGetActivities>(&GetActivities);
     setup.Handle<PGetSevenDaysData>(&GetSevenDays);

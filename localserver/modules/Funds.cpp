@@ -161,7 +161,7 @@ NORVANE_SERVER_MODULE(Funds, setup) {
     auto& funds = setup.state().Get<FundsState>();
     funds.funds = setup.LoadList<FundData>("Funds/funds.json");
     ReadLevels(setup, funds);
-    setup.state().Get<Norvane::EventTaskCounters>().reached.push_back(&PointsReached);
+    setup.state().Get<Norvane::EventTaskCounters>().reached.Listen(&PointsReached);
     setup.Keep<FundsState>([](Norvane::KeptFields& kept, FundsState& s) { kept("funds", s.funds); });
 
     setup.Handle<PGetFundData>(&GetFunds);
@@ -169,5 +169,5 @@ NORVANE_SERVER_MODULE(Funds, setup) {
     auto& deliveries = setup.state().Get<Norvane::PurchaseDeliveries>();
     for (int chr = 1; chr <= kCharacters; ++chr)
         for (int row : {kNormalRow + chr, kDiscountRow + chr})
-            deliveries.onDelivered[row] = [chr](Norvane::LocalServerCall& call) { MarkBought(call, chr); };
+            deliveries.ofRow[row].Listen([chr](Norvane::LocalServerCall& call) { MarkBought(call, chr); });
 }

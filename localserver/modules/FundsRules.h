@@ -9,7 +9,8 @@
 // which is what the fund screen shows (the first item of the row: each level's row holds one). The
 // outfit the fund screens show as the fund's reward (the client's constant 11000 + c) is paid with
 // the character's last level, into the player's outfits (OutfitsRules::GiveOutfit). A level opens (state 1) once the character's relationship
-// points reach its row's rp: as the items module reports the points reached (EventTasks.h),
+// points reach its row's rp: as the items module reports the points reached (Deeds.h, heard
+// here as the event tasks' points reached, EventTasks.h),
 // with a push of the fund, and for points the player had before, when the funds are fetched.
 #include "localserver/EventTasks.h"
 #include "localserver/ItemListJson.h"

@@ -19,8 +19,7 @@
 #include "localserver/modules/ItemsRules.h"
 
 #include "localserver/ClientTables.h"
-#include "localserver/EventTasks.h"
-#include "localserver/GoalCounts.h"
+#include "localserver/Deeds.h"
 #include "localserver/ItemEntries.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
@@ -92,8 +91,7 @@ void AddResonance(LocalServerCall& call, int chr, long long points) {
         changed->set_rp(c->rp());
         PushCharacterChange(call, changed);
         AnnounceRoadMap(call, chr, before, c->rp());
-        ReachGoal(call, GoalKind::Resonance, chr, c->rp());
-        ReachEventTask(call, EventTaskKind::Resonance, chr, c->rp());
+        ReportDeed(call, Deed::Resonance, chr, c->rp());
         return;
     }
 }

@@ -9,7 +9,7 @@
 // The rules are named in LoginRules.h; the module below only loads, keeps and registers them.
 #include "localserver/modules/LoginRules.h"
 
-#include "localserver/EventTasks.h"
+#include "localserver/Deeds.h"
 #include "localserver/KeptState.h"
 #include "localserver/LocalGameServer.h"
 #include "localserver/LocalServerState.h"
@@ -44,7 +44,7 @@ void CountLoginDay(LocalServerCall& call) {
     LoginDays& days = call.state().Get<LoginDays>();
     if (days.lastDay == static_cast<int>(call.today())) return;
     days.lastDay = static_cast<int>(call.today());
-    CountEventTask(call, EventTaskKind::LoginDay);
+    ReportDeed(call, Deed::LoginDay);
 }
 
 // The server list of the sample (a missing file is reported by LoadText), with the server's

@@ -10,7 +10,7 @@
 
 #include "core/time/ServerCalendar.h"
 #include "localserver/ClientTables.h"
-#include "localserver/EventTasks.h"
+#include "localserver/Deeds.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/ServerModule.h"
@@ -406,7 +406,7 @@ SprotoType::PLottery::response Draw(const SprotoType::PLottery::request& req, Lo
     rsp.set_reward(NewItemList());
     rsp.set_decompose_list(decomposed);
     PushBag(call, ops);
-    CountEventTask(call, EventTaskKind::CardDraw, 0, req.times());
+    ReportDeed(call, Deed::CardDraw, 0, req.times());
     SprotoType::PUpdateLotteryTimesData::request push;
     push.set_data(std::make_shared<std::vector<std::shared_ptr<LotteryTimesData>>>(1, std::make_shared<LotteryTimesData>(*counters)));
     call.Push<SprotoType::PUpdateLotteryTimesData>(push);

@@ -11,7 +11,7 @@
 #include "localserver/modules/OutfitsRules.h"
 
 #include "localserver/ClientTables.h"
-#include "localserver/GoalCounts.h"
+#include "localserver/Deeds.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/LoginLists.h"
 #include "localserver/PlayerPushes.h"
@@ -59,7 +59,7 @@ bool GiveOutfit(LocalServerCall& call, int fashionId) {
     PUpdateFashionData::request push;
     push.set_data(std::make_shared<std::vector<std::shared_ptr<FashionData>>>(1, std::make_shared<FashionData>(*added)));
     call.Push<PUpdateFashionData>(push);
-    if (row->second.second == 0) CountGoal(call, GoalKind::Outfit, row->second.first);
+    if (row->second.second == 0) ReportDeed(call, Deed::Outfit, row->second.first);
     return true;
 }
 

@@ -169,9 +169,10 @@ bool GiveChatSkin(LocalServerCall& call, int skinId) {
     return true;
 }
 
-void CountGoal(LocalServerCall& call, GoalKind kind, int chr) {
-    Complete(call, kind, chr, true, [&call](const Goal& goal, int task) {
-        return ++call.state().Get<PlayerState>().progress[task] >= goal.value;
+void CountGoal(LocalServerCall& call, GoalKind kind, int chr, int count) {
+    if (count < 1) return;
+    Complete(call, kind, chr, true, [&call, count](const Goal& goal, int task) {
+        return (call.state().Get<PlayerState>().progress[task] += count) >= goal.value;
     });
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The player module's rules (localserver/modules/Player.cpp), by name: the chat skins, the goal board's
 // task cards and its level-up reward, the server's new marks (red points), and the player-level
-// requests (main character, chat skin, couple break-up and nickname, real-name check). The goals'
-// counting (CountGoal, ReachGoal) is GoalCounts.h's; energy recovers by the ledger's RecoverEnergy.
+// requests (main character, chat skin, couple break-up and nickname, real-name check). The goals
+// count the deeds the modules report (CountGoal, ReachGoal, by GoalCounts.h's table of deeds);
+// energy recovers by the ledger's RecoverEnergy.
 #include "localserver/GoalCounts.h"
 #include "localserver/ServerModule.h"
 

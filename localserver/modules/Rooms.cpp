@@ -293,7 +293,7 @@ NORVANE_SERVER_MODULE(Rooms, setup) {
     });
     setup.AsTimeGoes(&ReadyObjects);
     setup.EveryDay(&NewDay);
-    setup.state().Get<Norvane::PurchaseDeliveries>().onDelivered[kMembershipCard] = &JoinCafe;
+    setup.state().Get<Norvane::PurchaseDeliveries>().ofRow[kMembershipCard].Listen(&JoinCafe);
 
     setup.Handle<PGetRoomGoods>(&GetRoomObjects);
     setup.Handle<PEnterRoom>(&EnterRoom);

@@ -63,7 +63,7 @@ PFinishSPDialogs::response FinishDialogue(const PFinishSPDialogs::request& req, 
             const auto paid = PayItems(call, found->second);
             items->insert(items->end(), paid->begin(), paid->end());
         }
-    call.state().Get<DialogueReports>().Finished(req, call);
+    call.state().Get<DialogueReports>().finished.Report(call, req);
     rsp.set_result(0);
     rsp.set_items(items);
     return rsp;

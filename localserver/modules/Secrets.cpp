@@ -371,7 +371,7 @@ NORVANE_SERVER_MODULE(Secrets, setup) {
     secrets.dailyPaid = secrets.data->qt_day_buy_num();
     setup.Keep<SecretsState>([](Norvane::KeptFields& kept, SecretsState& s) { kept("data", s.data); });
     setup.EveryDay(&NewDay);
-    setup.state().Get<Norvane::EventTaskCounters>().counted.push_back(&CountKeyTasks);
+    setup.state().Get<Norvane::EventTaskCounters>().counted.Listen(&CountKeyTasks);
 
     setup.Handle<PGetActivitySecretsData>(&GetRecord);
     setup.Handle<PGetSecretsSiteData>(&Explore);

@@ -16,6 +16,7 @@
 #include "localserver/PaidItems.h"
 #include "localserver/PlayerPushes.h"
 #include "localserver/PurchaseDeliveries.h"
+#include "localserver/PurchaseLimits.h"
 #include "localserver/RecordJson.h"
 #include "localserver/ServerModule.h"
 
@@ -132,7 +133,7 @@ ItemList Deliver(LocalServerCall& call, ShopState& shop, int rechargeId) {
         // The first-purchase event opens: the main screen's entry offers the gift.
         SetEventState(call, kFirstPurchaseEvent, 1);
     }
-    call.state().Get<PurchaseDeliveries>().Delivered(rechargeId, call);
+    call.state().Get<PurchaseDeliveries>().Report(call, rechargeId);
     return delivered;
 }
 
@@ -300,7 +301,7 @@ PTopUpOrder::response PlaceOrder(const PTopUpOrder::request& req, LocalServerCal
         call.Fail(kNoSuchProduct, "商品不存在");
         return rsp;
     }
-    if (!Available(shop, req.id()) || !call.state().Get<PurchaseDeliveries>().CanOrder(req.id(), call)) {
+    if (!Available(shop, req.id()) || !call.state().Get<PurchaseLimits>().CanOrder(call, req.id())) {
         call.Fail(kSoldOutToday, "今日购买次数已用完");
         return rsp;
     }

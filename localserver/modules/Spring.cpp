@@ -8,11 +8,13 @@
 
 #include "localserver/ClientTables.h"
 #include "localserver/modules/EventGoods.h"
+#include "localserver/Deeds.h"
 #include "localserver/EventTasks.h"
 #include "localserver/ItemListJson.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/PaidItems.h"
 #include "localserver/PurchaseDeliveries.h"
+#include "localserver/PurchaseLimits.h"
 #include "localserver/RecordJson.h"
 #include "localserver/ServerModule.h"
 
@@ -390,7 +392,7 @@ PActivityNewYearGetStageReward::response ClaimStage(const PActivityNewYearGetSta
     rsp.set_result(0);
     rsp.set_items(Pay(call, s, "stage"));
     PushFields(call, changed);
-    CountEventTask(call, EventTaskKind::BeastStage);
+    ReportDeed(call, Deed::BeastStage);
     return rsp;
 }
 
@@ -542,11 +544,12 @@ NORVANE_SERVER_MODULE(Spring, setup) {
     }
     spring.dailyPurchases = spring.fireworks.purchases >= 0 ? spring.fireworks.purchases : spring.data->fireworks_left_count();
     setup.EveryDay(&NewDay);
-    setup.state().Get<Norvane::EventTaskCounters>().counted.push_back(&CountTasks);
+    setup.state().Get<Norvane::EventTaskCounters>().counted.Listen(&CountTasks);
     auto& deliveries = setup.state().Get<Norvane::PurchaseDeliveries>();
+    auto& purchaseLimits = setup.state().Get<Norvane::PurchaseLimits>();
     for (const auto& [id, limits] : spring.packLimits) {
-        deliveries.canOrder[id] = [id = id](Norvane::LocalServerCall& call) { return CanOrderPack(call, id); };
-        deliveries.onDelivered[id] = [id = id](Norvane::LocalServerCall& call) { PackDelivered(call, id); };
+        purchaseLimits.Limit(id, [id = id](Norvane::LocalServerCall& call) { return CanOrderPack(call, id); });
+        deliveries.ofRow[id].Listen([id = id](Norvane::LocalServerCall& call) { PackDelivered(call, id); });
     }
     setup.Keep<SpringState>([](Norvane::KeptFields& kept, SpringState& s) {
         kept("data", s.data)("tasks", s.tasks)("goods", s.goods)("packs", s.packs);

@@ -26,7 +26,8 @@
 // row shows: purchases a day (extraData, renewed at midnight) and in all (totalLimit); none where
 // the row sets none. A free pack (price 0) is claimed here and pays the Reward row its Recharge
 // row shows (showReward); a paid pack goes through the store, which asks this module whether it
-// may be ordered and tells it of the delivery (PurchaseDeliveries.h). Every change pushes the
+// may be ordered (PurchaseLimits.h) and tells it of the delivery (PurchaseDeliveries.h). Every
+// change pushes the
 // changed fields of the record (20066).
 //
 // Fireworks below the cap (apLim) come back with the server's time: apRecoverNum every

@@ -55,7 +55,7 @@ void Load(LocalServerSetup& setup, StoryState& story) {
 
 }  // namespace
 
-void RecordDialogue(const PFinishSPDialogs::request& report, LocalServerCall& call) {
+void RecordDialogue(LocalServerCall& call, const PFinishSPDialogs::request& report) {
     StoryState& state = call.state().Get<StoryState>();
     auto record = FindById(state.dialogues, report.id());
     if (!record) {
@@ -173,7 +173,7 @@ NORVANE_SERVER_MODULE(Story, setup) {
     setup.Keep<StoryState>([](Norvane::KeptFields& kept, StoryState& s) {
         kept("scenes", s.scenes)("dreams", s.dreams)("dialogues", s.dialogues);
     });
-    setup.state().Get<Norvane::DialogueReports>().onFinished.push_back(&RecordDialogue);
+    setup.state().Get<Norvane::DialogueReports>().finished.Listen(&RecordDialogue);
 
     setup.Handle<PGetEDS>(&GetScenes);
     setup.Handle<PGetDreams>(&GetDreams);

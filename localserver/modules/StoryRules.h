@@ -45,6 +45,6 @@ SprotoType::PFinishEDS::response FinishScene(const SprotoType::PFinishEDS::reque
 SprotoType::PFinishDream::response FinishDream(const SprotoType::PFinishDream::request& req, LocalServerCall& call);
 // A reported standing-picture dialogue is recorded as played (with its choices, outfits and
 // background) and pushed.
-void RecordDialogue(const SprotoType::PFinishSPDialogs::request& report, LocalServerCall& call);
+void RecordDialogue(LocalServerCall& call, const SprotoType::PFinishSPDialogs::request& report);
 
 }  // namespace Norvane::StoryRules
