@@ -15,9 +15,9 @@
 // not read (SevenDaysTask `valueType`, ActivityNewyearTask `requestStats`, ActivitySecretsTask
 // `taskType`), its target the number its screen shows.
 #include "localserver/Deeds.h"
+#include "localserver/LocalServerCall.h"
 #include "localserver/LocalServerState.h"
 #include "localserver/Reports.h"
-#include "localserver/ServerModule.h"
 
 namespace Norvane {
 

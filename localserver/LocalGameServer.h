@@ -4,7 +4,7 @@
 // and the server's side of the message cipher) and an HTTP service for the server list and the
 // other web requests, both on free ports. It holds the player's state for the run
 // (LocalServerState) and answers with the handlers of its modules, one per feature
-// (localserver/<Feature>.cpp, see ServerModule.h), from sample data under the server's data
+// (localserver/modules/<Feature>.cpp, see ServerModule.h), from sample data under the server's data
 // folder (content/Server/ by default). Given a store file, it keeps that state for the player
 // between runs (LocalServerStore.h). Its time is its clock (ServerClock.h): the wall clock, or
 // the game's clock once it is told to follow one (clock().Follow), as the program and the tests
