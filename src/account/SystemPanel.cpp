@@ -1,5 +1,6 @@
 #include "account/SystemPanel.h"
 
+#include "core/boot/CoreConstants.h"
 #include "ui/panels/PanelParts.h"
 #include "account/PlayerChanges.h"
 #include "account/SystemChangeNamePanel.h"
@@ -155,9 +156,9 @@ void SystemPanel::InitUI(const UIDataPtr& data) {
     effect_->SetValueWithoutNotify(audio ? audio->GetFxAudioValue() : 1.0f);
     sound_->SetValueWithoutNotify(audio ? audio->GetVoiceAudioValue() : 1.0f);
     const ConstDataModel& constants = ConstDataModel::Instance();
-    if (constants.GetConstDataById(kMusicMaxConstant)) music_->SetMaxValue(constants.GetFloatById(kMusicMaxConstant));
-    if (constants.GetConstDataById(kEffectMaxConstant)) effect_->SetMaxValue(constants.GetFloatById(kEffectMaxConstant));
-    volumeScale_ = constants.GetConstDataById(kVolumeScaleConstant) ? constants.GetIntById(kVolumeScaleConstant) : 1;
+    if (constants.GetConstDataById(CoreConstants::MusicVolumeMax)) music_->SetMaxValue(constants.GetFloatById(CoreConstants::MusicVolumeMax));
+    if (constants.GetConstDataById(CoreConstants::EffectVolumeMax)) effect_->SetMaxValue(constants.GetFloatById(CoreConstants::EffectVolumeMax));
+    volumeScale_ = constants.GetConstDataById(CoreConstants::VolumeScale) ? constants.GetIntById(CoreConstants::VolumeScale) : 1;
     SetVolumeFigure(musicText_.Get(), volumeScale_ * 100.0 * music_->value());
     SetVolumeFigure(effectText_.Get(), volumeScale_ * 100.0 * effect_->value());
     SetVolumeFigure(soundText_.Get(), 100.0 * sound_->value());

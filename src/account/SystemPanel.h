@@ -46,9 +46,6 @@ public:
     static constexpr const char* NAME = "SystemPanel";
     bool ShowsFeedbackBadge() const override { return true; }
     static constexpr int kTabSound = 2118;
-    static constexpr int kMusicMaxConstant = 91;
-    static constexpr int kEffectMaxConstant = 92;
-    static constexpr int kVolumeScaleConstant = 94;
     static constexpr float kFadeIn = 0.5f;
     static constexpr float kFadeOut = 0.3f;
     static constexpr int kTabs = 2;

@@ -1,7 +1,9 @@
 #pragma once
 // The rows of the constants table (ConstData) that more than one place reads: a screen and the
 // local server's rule behind it, or several screens. Each is named here once, so the screen that
-// shows a price or a cost and the server that charges it cannot read two different rows.
+// shows a price or a cost and the server that charges it cannot read two different rows. The
+// rows the layers below the tables read (the parts of the day, the volume sliders) are named in
+// core/boot/CoreConstants.h instead.
 //
 //   const int price = ConstDataModel::Instance().GetIntById(ConstantRows::kOneMoreCupPrice);
 //   rooms.cupPrice = ClientConstant(LoadClientTable<ConstData>(setup), ConstantRows::kOneMoreCupPrice);

@@ -1,5 +1,6 @@
 #include "tables/IdFixFunctionModel.h"
 
+#include "core/boot/CoreConstants.h"
 #include "tables/ConstDataModel.h"
 #include "tables/TableEnvironment.h"
 
@@ -17,8 +18,9 @@ std::vector<int> IdFixFunctionModel::GetParams(const IdFixFunction* data) {
 
 int IdFixFunctionModel::GetTimePart(int hour) {
     const ConstDataModel& c = ConstDataModel::Instance();
-    if (hour >= c.GetIntById(1050) && hour < c.GetIntById(1051)) return 1;
-    if (hour >= c.GetIntById(1051) && hour < c.GetIntById(1052)) return 2;
+    const int day = c.GetIntById(CoreConstants::DayStartHour), dusk = c.GetIntById(CoreConstants::DuskStartHour);
+    if (hour >= day && hour < dusk) return 1;
+    if (hour >= dusk && hour < c.GetIntById(CoreConstants::NightStartHour)) return 2;
     return 3;
 }
 

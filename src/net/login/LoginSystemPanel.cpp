@@ -96,9 +96,9 @@ void LoginSystemPanel::InitUI(const UIDataPtr&) {
     music_->SetValueWithoutNotify(audio ? audio->GetBgmAudioValue() : 1.0f);
     effect_->SetValueWithoutNotify(audio ? audio->GetFxAudioValue() : 1.0f);
     sound_->SetValueWithoutNotify(audio ? audio->GetVoiceAudioValue() : 1.0f);
-    music_->SetMaxValue(static_cast<float>(CoreConstants::GetInt(MusicMaxConstantId, 1000)) / 1000.0f);
-    effect_->SetMaxValue(static_cast<float>(CoreConstants::GetInt(EffectMaxConstantId, 1000)) / 1000.0f);
-    volumeScale_ = CoreConstants::GetInt(VolumeScaleConstantId, 1);
+    music_->SetMaxValue(static_cast<float>(CoreConstants::GetInt(CoreConstants::MusicVolumeMax, 1000)) / 1000.0f);
+    effect_->SetMaxValue(static_cast<float>(CoreConstants::GetInt(CoreConstants::EffectVolumeMax, 1000)) / 1000.0f);
+    volumeScale_ = CoreConstants::GetInt(CoreConstants::VolumeScale, 1);
     SetFigure(musicText_, volumeScale_ * 100.0 * music_->value());
     SetFigure(effectText_, volumeScale_ * 100.0 * effect_->value());
     SetFigure(soundText_, 100.0 * sound_->value());

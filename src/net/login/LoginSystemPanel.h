@@ -26,9 +26,6 @@ public:
     static constexpr const char* JudgeLineKey = "JUDGE_LINE";
     static constexpr const char* GraphicsConfigKey = "GRAPHICS_CONFIG";
     static constexpr const char* GraphicsFpsKey = "GRAPHICS_FPS";
-    static constexpr int MusicMaxConstantId = 91;
-    static constexpr int EffectMaxConstantId = 92;
-    static constexpr int VolumeScaleConstantId = 94;
 
     // Button handlers (public so the console and tests can reach them like a tap).
     void OngmClick() {}

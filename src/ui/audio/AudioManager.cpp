@@ -75,11 +75,11 @@ void AudioManager::RegisterManager() {
 }
 
 void AudioManager::Init() {
-    int scale = CoreConstants::GetInt(VolumeScaleConstantId, 1);
+    int scale = CoreConstants::GetInt(CoreConstants::VolumeScale, 1);
     if (scale <= 0) {
         // A zero or negative scale would make the default volumes infinite or negative.
         Engine::Log::Warn("[AudioManager] volume scale {} from constant {} is not positive; 1 is used", scale,
-                          VolumeScaleConstantId);
+                          CoreConstants::VolumeScale);
         scale = 1;
     }
     volumeScale_ = scale;

@@ -47,7 +47,6 @@ public:
 
     static constexpr float _defaultVolume = 1.0f;
     // The constant of the constants table that divides the default music and effect volumes.
-    static constexpr int VolumeScaleConstantId = 94;
     // Seconds between the end of a track and its end callback.
     static constexpr double MusicEndDelay = 2.0;
     static constexpr double VoiceEndDelay = 0.1;

@@ -49,7 +49,7 @@ protected:
         Clip(5, "voice_b", 1);
         Clip(6, "rain", 5);
         StandConstantInts([](int id) -> std::optional<int> {
-            if (id == AudioManager::VolumeScaleConstantId) return 10;
+            if (id == CoreConstants::VolumeScale) return 10;
             return std::nullopt;
         });
     }

@@ -38,7 +38,7 @@ protected:
         Write("Sound/2/click.json", R"({"length": 0.5})");
         Write("Sound/2/pop.json", R"({"length": 0.5})");
         StandConstantInts([](int id) -> std::optional<int> {
-            if (id == AudioManager::VolumeScaleConstantId) return 10;
+            if (id == CoreConstants::VolumeScale) return 10;
             return std::nullopt;
         });
         AudioManager::Instance()->Init();
