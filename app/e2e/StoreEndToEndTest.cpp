@@ -14,6 +14,7 @@
 #include "protocol/SprotoType/ItemData.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "protocol/SprotoType/ShopData.h"
+#include "shop/GoodsModel.h"
 #include "shop/StoreDetailPanel.h"
 #include "shop/StoreGoodsView.h"
 #include "shop/StorePanel.h"
@@ -88,6 +89,44 @@ TEST(StoreEndToEndTest, TheShopSellsAnOfferThroughItsDetailAndTheMysteryPageRefr
     EXPECT_EQ(after.size(), 6u);
     EXPECT_NE(after, before) << "the new offers";
     EXPECT_TRUE(Has(e2e.Run("show"), "\"手动刷新\"")) << "the next refresh costs diamonds";
+}
+
+// The cat page is taller than the screen: its last group (the picture-frame pieces) lies below
+// the screen's edge until a finger drags the page up. Dragged so, its cell is in reach, and a tap
+// buys it at its row's price: the gold goes down by it and the bag gains the row's amount.
+TEST(StoreEndToEndTest, TheCatPageScrollsToItsLastGroupAndSellsFromIt) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    const Goods* row = GoodsModel::Instance().GetGoodsById(1304);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->typeSub, 4) << "the last group's goods";
+    const auto held = [&] {
+        return e2e.server().WithState([&](LocalServerState& s) {
+            long long count = 0;
+            for (const auto& item : *s.items)
+                if (item && item->item_id() == row->descTypeid) count += item->count();
+            return std::pair<long long, long long>(s.player->gold(), count);
+        });
+    };
+    const auto [gold, pieces] = held();
+    ASSERT_GE(gold, row->priceNow) << "the new player can pay for it";
+
+    std::string out = e2e.Run("step 1\nclick shop\nstep 1.5\nclick content/tabs/tab2\nstep 0.5");
+    ASSERT_EQ(UIMgr::GetPanel<StorePanel>()->ActivePage(), 2) << out;
+    const std::string page = "content/black_content/page/";
+    const std::string cell = page + "speak/list/0";
+    // A finger drags the lovers' row up to the express parcel: the last group comes up.
+    out = e2e.Run("drag " + page + "lovers/list/0 " + page + "express\nstep 1\nshow");
+    EXPECT_TRUE(Has(out, cell + " \"" + std::to_string(row->priceNow) + "\"\n")) << out << "\nin reach, at its row's price";
+    e2e.ExpectAllReachable("StorePanel");
+    out = e2e.Run("click " + cell + "\nstep 0.5");
+    ASSERT_TRUE(Has(out, "screen StoreDetailPanel")) << out;
+    EXPECT_TRUE(Has(out, "\"相框碎片\"")) << out;
+    out = e2e.Run("click bg/buttons/buy\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([&] { return e2e.server().CountOf(Protocol::PBuyGoods::Tag) == 1; }, 5)) << out;
+    ASSERT_TRUE(e2e.StepUntil([&] { return UIMgr::GetPanel<StoreDetailPanel>() == nullptr; }, 5)) << e2e.Run("screens");
+    EXPECT_EQ(held(), std::make_pair(gold - row->priceNow, pieces + row->amountTag)) << "gold, pieces";
+    EXPECT_EQ(ProxyManager::GetProxy<PlayerInfoProxy>()->playerInfo->gold(), gold - row->priceNow) << "the top bar's gold";
 }
 
 // The road a new player has to the story cards of characters 3 and 4, and so to their

@@ -6,8 +6,9 @@
 //              page/banner_tips_box/banner_tips, page/time_limit_hint, page/items/list/item_temple,
 //              page/suits/list/suit_temple, page/role1..role4/list/role_temple
 //   fashion    roles/tab0..tab3 (characters 1 to 4), groups/group_temple, fashion_tips_box, discount_hint
-//   cat page   express/purchase (luck_buy with luck_price_mark), express/delivery/countdown,
-//              express/arrived (luck_goto), digs|lovers|clocks|speak/list/cell, lovers/lover_tips
+//   cat page   (a scroll view whose content is "page") page/express/purchase (luck_buy with
+//              luck_price_mark), page/express/delivery/countdown, page/express/arrived (luck_goto),
+//              page/digs|lovers|clocks|speak/list/cell, page/lovers/lover_tips
 //   mystery    secret_item_1..6, reflesh (label, payment/reflesh_cost), reflesh_count, used_up, countdown
 //   dust       dust/count, dust/flour_tips, desc, cards/list/cell, others/list/cell
 // A group shows its container (the template's list's parent) only while it holds offers.

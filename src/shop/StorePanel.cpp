@@ -101,6 +101,15 @@ TableGroup* MakeTabs(Engine::GameObject* root, const std::string& path, int coun
     return group;
 }
 
+// The recommended page and the cat page are taller than the screen: their rows lie on "page",
+// which a finger drags up and down inside the page's container (a scroll view).
+Engine::GameObject* ScrolledPage(Engine::GameObject* container) {
+    Engine::GameObject* page = PanelParts::Get<Engine::GameObject>(container, "page");
+    if (auto* scroll = container->GetComponent<Engine::ScrollRect>())
+        scroll->SetContent(dynamic_cast<Engine::RectTransform*>(page->transform()));
+    return page;
+}
+
 }  // namespace
 
 NORVANE_REGISTER_PANEL(StorePanel)
@@ -129,11 +138,7 @@ void StorePanel::BindParts() {
     }
     effect_mask = PanelParts::Get<Engine::GameObject>(root, "effect_mask");
 
-    // The recommended page is taller than the screen: its rows lie on "page", which a finger
-    // drags up and down inside it.
-    Engine::GameObject* rec = PanelParts::Get<Engine::GameObject>(contents[0], "page");
-    if (auto* scroll = contents[0]->GetComponent<Engine::ScrollRect>())
-        scroll->SetContent(dynamic_cast<Engine::RectTransform*>(rec->transform()));
+    Engine::GameObject* rec = ScrolledPage(contents[0]);
     banner = PanelParts::Get<Engine::GameObject>(rec, "banner")->GetOrAddComponent<StoreBannerControl>();
     banner_tips = PanelParts::Get<Engine::Text>(rec, "banner_tips_box/banner_tips");
     banner_tips_box = PanelParts::Get<Engine::GameObject>(rec, "banner_tips_box");
@@ -159,7 +164,7 @@ void StorePanel::BindParts() {
     fashion_tips_box = PanelParts::Get<Engine::GameObject>(fashionPage, "fashion_tips_box");
     discount_hint = PanelParts::Get<Engine::GameObject>(fashionPage, "discount_hint");
 
-    Engine::GameObject* cat = contents[2];
+    Engine::GameObject* cat = ScrolledPage(contents[2]);
     luck_purchase = PanelParts::Get<Engine::GameObject>(cat, "express/purchase");
     luck_delivery = PanelParts::Get<Engine::GameObject>(cat, "express/delivery");
     luck_arrived = PanelParts::Get<Engine::GameObject>(cat, "express/arrived");
