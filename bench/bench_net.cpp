@@ -119,10 +119,12 @@ void RoundTrips(benchmark::State& state, bool stored, Round&& round) {
 }
 
 template <class P, class Request>
-void Ask(Engine::Runtime& runtime, std::shared_ptr<Request> request) {
+RecordPtr Ask(Engine::Runtime& runtime, std::shared_ptr<Request> request) {
     bool done = false;
-    NetSender::Send<P>(std::move(request), [&](const RecordPtr&) { done = true; }, true);
+    RecordPtr reply;
+    NetSender::Send<P>(std::move(request), [&](const RecordPtr& r) { done = true; reply = r; }, true);
     while (!done) runtime.RunFrame();
+    return reply;
 }
 
 void BM_LoopbackRoundTrip(benchmark::State& state) {
@@ -133,18 +135,32 @@ void BM_LoopbackRoundTrip(benchmark::State& state) {
 // With the player's store (1) the request changes nothing, so nothing is written.
 BENCHMARK(BM_LoopbackRoundTrip)->Arg(0)->Arg(1)->ArgName("stored")->Unit(benchmark::kMicrosecond);
 
+// A store purchase for gold that can be made again and again: the cat page's experience book
+// (goods 1301, 300 gold, paid into the bag). An outfit is sold once, so it would be refused from
+// the second round on and measure a refusal. Whether the store sold it.
+constexpr int kGoldAtEveryRound = 100000;
+bool BuyForGold(Engine::Runtime& runtime) {
+    auto buy = std::make_shared<SprotoType::PBuyGoods::request>();
+    buy->set_shop_type(3);
+    buy->set_idx(22);
+    buy->set_num(1);
+    const RecordPtr reply = Ask<Protocol::PBuyGoods>(runtime, buy);
+    return reply && static_cast<const SprotoType::PBuyGoods::response&>(*reply).result() == 0;
+}
+// Stops the benchmark with an error after a refused purchase (it would measure a refusal).
+bool Sold(benchmark::State& state, bool sold) {
+    if (!sold) state.SkipWithError("the store refused the purchase");
+    return sold;
+}
+
 // A store purchase for gold: the balance charged, the goods paid into the bag, the store's offer
 // counted; the gold is topped up between rounds (not timed).
 void BM_RequestThatChangesThePlayer(benchmark::State& state) {
     RoundTrips(state, state.range(0) != 0, [](benchmark::State& s, LocalGameServer& server, Engine::Runtime& runtime) {
         s.PauseTiming();
-        server.WithState([](LocalServerState& st) { st.player->set_gold(100000); });
+        server.WithState([](LocalServerState& st) { st.player->set_gold(kGoldAtEveryRound); });
         s.ResumeTiming();
-        auto buy = std::make_shared<SprotoType::PBuyGoods::request>();
-        buy->set_shop_type(2);  // the fashion page's goods 2001, for gold
-        buy->set_idx(12);
-        buy->set_num(1);
-        Ask<Protocol::PBuyGoods>(runtime, buy);
+        if (!Sold(s, BuyForGold(runtime))) return;
     });
 }
 BENCHMARK(BM_RequestThatChangesThePlayer)->Arg(0)->Arg(1)->ArgName("stored")->Unit(benchmark::kMicrosecond);
@@ -173,19 +189,17 @@ void BM_ServerCostByBag(benchmark::State& state) {
             });
             filled = true;
         }
-        server.WithState([](LocalServerState& st) { st.player->set_gold(100000); });
+        server.WithState([](LocalServerState& st) { st.player->set_gold(kGoldAtEveryRound); });
         s.ResumeTiming();
         const std::size_t before = bench::AllAllocations();
+        bool sold = true;
         if (request == Request::Heartbeat) {
             Ask<Protocol::PHeartbeatReq>(runtime, std::make_shared<SprotoType::PHeartbeatReq::request>());
         } else {
-            auto buy = std::make_shared<SprotoType::PBuyGoods::request>();
-            buy->set_shop_type(2);  // the fashion page's goods 2001, for gold
-            buy->set_idx(12);
-            buy->set_num(1);
-            Ask<Protocol::PBuyGoods>(runtime, buy);
+            sold = BuyForGold(runtime);
         }
         allocations += bench::AllAllocations() - before;
+        if (!Sold(s, sold)) return;
         const LocalGameServer::WriteCounts written = server.LastWrite();
         values += written.values;
         bytes += written.bytes;
