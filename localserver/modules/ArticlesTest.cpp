@@ -13,10 +13,12 @@
 #include "protocol/SprotoType/PGetDetetiveData.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "protocol/SprotoType/PTestUnlockArticle.h"
+#include "testkit/TempDir.h"
 #include "testkit/TestWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -79,16 +81,23 @@ TEST(ArticlesRulesTest, ACardReadToItsEndFindsTheDetectiveWordsItsStoryReveals) 
 }
 
 // Leaving keeps the reading of a card with its article; the reading of a card the content cannot
-// read (3203 has a row but no article file, 9999 no row), which an old save may hold, is let go.
+// read (3203 has a row but no article file, 9999 no row; in a copy of the content, 3101's article
+// without its block 0), which an old save may hold, is let go.
 TEST(ArticlesRulesTest, LeavingKeepsTheReadingUnlessItsCardCannotBeRead) {
     testkit::TestWorld world;
+    namespace fs = std::filesystem;
+    testkit::TempDir noFirstBlock("norvane-article-no-block-0");
+    fs::copy(fs::path(NORVANE_CONTENT_DIR) / "Data", noFirstBlock.path() / "Data", fs::copy_options::recursive);
+    testkit::WriteFile(noFirstBlock.path() / "Data/Article/1/3101.json", R"({"Id": 3101, "BlockNodes": [{"ID": 4, "text": "x"}]})");
+    const std::string shipped, copied = (noFirstBlock.path() / "Data/Table/").string();
     const struct {
+        const std::string& tables;
         int reading;
         int after;
-    } cases[] = {{3101, 3101}, {3203, 0}, {9999, 0}, {0, 0}};
+    } cases[] = {{shipped, 3101, 3101}, {shipped, 3203, 0}, {shipped, 9999, 0}, {shipped, 0, 0}, {copied, 3101, 0}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.reading);
-        LocalGameServer server{LocalGameServer::Options{std::string(NORVANE_CONTENT_DIR) + "/Server"}};
+        SCOPED_TRACE(c.tables + " " + std::to_string(c.reading));
+        LocalGameServer server{LocalGameServer::Options{std::string(NORVANE_CONTENT_DIR) + "/Server", {}, c.tables}};
         ASSERT_TRUE(server.Start()) << server.failure();
         const long long energy = server.WithState([&](LocalServerState& s) {
             s.player->set_reading_article_id(c.reading);
