@@ -13,10 +13,11 @@
 // reading's blocks, a scan adds the events it found to the reading's events and counts one scan;
 // leaving keeps all of it ("阅读进度会被保留"), so the reading goes on where it stopped, also after
 // a restart; only a reading of a card that cannot be read in this content (no row, no article, no
-// block 0), which an old save may hold, is let go when the client leaves it. The finish adds the reading's events found in the text, its blocks and its ending to
-// what the card has collected (events, blocks, endings: the result page's counts, against the
-// card's event_count, block_count and ending_count, which the card's article of the client's
-// content holds, Data/Article/<character>/<article>.json), marks the card completed
+// block 0), which an old save may hold, is let go when the client leaves it. The finish adds the
+// reading's events found in the text, its blocks and its ending to what the card has collected
+// (events, blocks, endings: the result page's counts, against the card's event_count, block_count
+// and ending_count, which the card's article of the client's content holds,
+// Data/Article/<character>/<article>.json), marks the card completed
 // (state 1) with its progress the share of those counts collected (100 once all are, or for a
 // card without its article), clears the reading and the player's reading_article_id, pushes both
 // (the card ahead of the reply) and pays the sample rewards the first time, with no
