@@ -2,7 +2,8 @@
 // server's player record names it in reading_article_id), so the main screen offers to resume it; the reader opens on the saved reading, a scan with the scan
 // bonus reveals the crack block's events (the picture pop-up closes by itself), the cliff's
 // choice takes the second branch, and the ending button finishes the reading with the server's
-// two sample items; the reader hands them to deep diving's result page, which opens.
+// two sample items; the reader hands them to deep diving's result page, which opens. A save whose
+// reading in progress is of a card that cannot be read is not offered to resume it.
 #include "app/testing/EndToEnd.h"
 
 #include "articles/reader/DreamArticlePanel.h"
@@ -12,10 +13,13 @@
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
 #include "localserver/LocalServerState.h"
+#include "localserver/StoryCards.h"
+#include "player/PlayerInfoProxy.h"
 #include "protocol/Protocol.h"
 #include "protocol/SprotoType/PlayerData.h"
 #include "protocol/SprotoType/ArticleData.h"
 #include "protocol/SprotoType/ArticleDataReq.h"
+#include "protocol/SprotoType/PExitReadArticle.h"
 #include "protocol/SprotoType/PFinishArticle.h"
 #include "protocol/SprotoType/PReadArticle.h"
 #include "protocol/SprotoType/PReadArticleBranch.h"
@@ -111,6 +115,85 @@ TEST(ArticleReaderEndToEndTest, TheMainScreenResumesTheSampleArticleWhichIsReadT
     EXPECT_TRUE(Shows(out, "ending_count \"1/1\"")) << out;
     EXPECT_TRUE(Shows(out, "branch_count \"80%\"")) << out;
     EXPECT_TRUE(Shows(out, "event_count \"3/3\"")) << out;
+}
+
+// A save from before cards without their article were refused: the player holds card 3203, whose
+// article file the content lacks, with a reading in progress on the scan bonus. The client leaves
+// that reading at the login, the server lets it go, and the main screen offers nothing, charges
+// nothing and, after the program starts again, still offers nothing.
+TEST(ArticleReaderEndToEndTest, AReadingOfACardThatCannotBeReadIsNotOfferedAndIsLetGo) {
+    // The road's content problem is the card's missing article, which the client looks for.
+    std::vector<std::string> problems;
+    EndToEnd::SetContentReporter([&](const std::vector<std::string>& found) {
+        problems.insert(problems.end(), found.begin(), found.end());
+    });
+    struct Restore {
+        ~Restore() {
+            EndToEnd::SetContentReporter([](const std::vector<std::string>& found) {
+                std::string all;
+                for (const std::string& p : found) all += "\n  " + p;
+                ADD_FAILURE() << "the road lacked content or an answer of the local server, or a tap did not get through:" << all;
+            });
+        }
+    } restore;
+
+    {
+    EndToEnd e2e;
+    struct Held {
+        long long energy = -1;
+        long long gold = -1;
+        int scanBuff = -1;
+        int reading = -1;
+    };
+    const auto held = [&] {
+        Held h;
+        e2e.server().WithState([&](Norvane::LocalServerState& s) {
+            h.energy = s.player->cur_hp();
+            h.gold = s.player->gold();
+            h.scanBuff = s.player->had_scan_buff();
+            h.reading = s.player->reading_article_id();
+            return true;
+        });
+        return h;
+    };
+    ASSERT_TRUE(e2e.server().WithState([](Norvane::LocalServerState& s) {
+        auto card = std::make_shared<SprotoType::ArticleData>();
+        card->set_id(3203);
+        card->set_chr_id(2);
+        card->set_state(0);
+        card->set_using_scan_buff(1);
+        card->set_reading_blocks(std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{0, 1}));
+        s.Get<Norvane::StoryCards>().cards->push_back(card);
+        s.player->set_reading_article_id(3203);
+        return true;
+    }));
+    const Held before = held();
+
+    const auto offersNothing = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+        const std::string out = e2e.Run("step 3");
+        EXPECT_FALSE(Shows(e2e.Transcript(), "即将跳转到未完成的深潜")) << out;
+        EXPECT_FALSE(Shows(e2e.Transcript(), Norvane::ArticleProxy::NoArticleText)) << out;
+        EXPECT_EQ(Norvane::UIMgr::GetPanel<DreamArticlePanel>(), nullptr);
+        EXPECT_EQ(e2e.server().CountOf<SprotoType::PReadArticle>(), 0u);
+        const auto* player = Norvane::ProxyManager::GetProxy<Norvane::PlayerInfoProxy>();
+        ASSERT_TRUE(player && player->playerInfo);
+        EXPECT_EQ(player->playerInfo->reading_article_id(), 0) << "the client's record too";
+        const Held after = held();
+        EXPECT_EQ(after.reading, 0) << "the reading is let go";
+        EXPECT_EQ(after.energy, before.energy);
+        EXPECT_EQ(after.gold, before.gold);
+        EXPECT_EQ(after.scanBuff, before.scanBuff);
+    };
+    offersNothing("the first login");
+    EXPECT_EQ(e2e.server().CountOf<SprotoType::PExitReadArticle>(), 1u);
+    ASSERT_TRUE(e2e.RestartProgram());
+    offersNothing("after a restart");
+    EXPECT_EQ(e2e.server().CountOf<SprotoType::PExitReadArticle>(), 1u) << "nothing more is left";
+    }
+    ASSERT_FALSE(problems.empty());
+    for (const std::string& p : problems) EXPECT_NE(p.find("Data/Article/2/3203"), std::string::npos) << p;
 }
 
 }  // namespace

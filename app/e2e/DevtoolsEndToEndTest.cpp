@@ -88,6 +88,34 @@ TEST(DevtoolsEndToEndTest, TheRewardBoxAndNewCardDemonstrationsShowRowsOfTheShip
     EXPECT_FALSE(e2e.world().LogContains("no card row")) << out;
 }
 
+// The settlement demonstration opens the first chapter's result page under the developer screen,
+// with rewards of the shipped item table of the kinds the page sorts apart, each named and counted.
+TEST(DevtoolsEndToEndTest, TheSettlementDemonstrationShowsAChapterAndRewardsOfTheShippedTables) {
+    EndToEnd e2e;
+    ASSERT_TRUE(e2e.ReachMainScene()) << e2e.Transcript();
+    e2e.console().SetDeveloper(true);
+    std::string out = e2e.Run("developer gm\nstep 1");
+    ASSERT_TRUE(OnTop("SettingPanel")) << out;
+    out = e2e.Run("click tab0View/testSettlement\nstep 1\nclick backBtn\nstep 1");
+    ASSERT_TRUE(e2e.StepUntil([] { return OnTop("DeepDivingSettlementPanel"); }, 3)) << out;
+    out = e2e.Run("step 3");
+    EXPECT_EQ(ListedText(out, "DeepDivingSettlementPanel/title"), "沈川·1") << out;
+    EXPECT_EQ(ListedText(out, "part_2/entries/130001/topic"), "笔记") << out;
+    const struct {
+        const char* item;
+        const char* name;
+        long long count;  // -1: a single one, whose cell shows no count
+    } shown[] = {{"1", "钻石", 50},        {"2", "金币", 120},           {"501", "回忆之书", 2},
+                 {"120001", "信件碎片", 3}, {"19101", "梦境碎片·沈川", 5}, {"170001", "玫瑰花束", -1},
+                 {"150001", "星光手链", -1}};
+    for (const auto& s : shown) {
+        SCOPED_TRACE(s.item);
+        const std::string cell = std::string("part_2/items/") + s.item;
+        EXPECT_EQ(ListedText(out, cell + "/name"), s.name) << out;
+        EXPECT_EQ(ListedNumber(out, cell + "/num"), s.count) << out;
+    }
+}
+
 namespace fs = std::filesystem;
 using Norvane::HttpDownloaderMgr;
 using Norvane::ResDownloader;

@@ -235,20 +235,30 @@ void SettingPanel::OnMessageBoxTestAwardBtnClick() {
 void SettingPanel::OnNewCardUnlockBtnClick() {
     data->id = 3101;
 }
+Engine::Routine SettingPanel::OpenSettlementSoon() {
+    settlement->articleAttr = ArticleAttrModel::Instance().GetArticleAttrById(3101);
+    const std::pair<int, int> rewards[] = {{1, 50}, {150001, 1}, {4000019, 3}};
+}
 )");
+    // Of the settlement's id and count pairs only the ids are read: the count 50 names no item.
     std::vector<std::string> findings = DeveloperListFindings(checkout.path(), world.contentPath());
-    ASSERT_EQ(findings.size(), 1u) << FindingLines(findings);
+    ASSERT_EQ(findings.size(), 2u) << FindingLines(findings);
     EXPECT_EQ(findings[0],
               "src/devtools/gm/SettingPanel.Tests.cpp OnMessageBoxTestAwardBtnClick ids[] =: \"Box: rewards\" names 2110009, "
+              "which Data/Table/ItemTable.json lacks");
+    EXPECT_EQ(findings[1],
+              "src/devtools/gm/SettingPanel.Tests.cpp OpenSettlementSoon rewards[] =: \"Settlement\": rewards names 4000019, "
               "which Data/Table/ItemTable.json lacks");
 
     testkit::WriteFile(tools, "void SettingPanel::OnMessageBoxTestAwardBtnClick() {}\n"
                               "void SettingPanel::OnNewCardUnlockBtnClick() { data->id = 110001; }\n");
     findings = DeveloperListFindings(checkout.path(), world.contentPath());
-    ASSERT_EQ(findings.size(), 2u) << FindingLines(findings);
+    ASSERT_EQ(findings.size(), 4u) << FindingLines(findings);
     EXPECT_NE(findings[0].find("the list \"Box: rewards\" is not where the check reads it"), std::string::npos) << findings[0];
     EXPECT_NE(findings[1].find("\"New card\" names 110001, which Data/Table/ArticleAttrTable.json lacks"), std::string::npos)
         << findings[1];
+    EXPECT_NE(findings[2].find("the list \"Settlement\": the chapter is not where"), std::string::npos) << findings[2];
+    EXPECT_NE(findings[3].find("the list \"Settlement\": rewards is not where"), std::string::npos) << findings[3];
 }
 
 // The published lists are held both ways to what the server counts: the deeds its modules report,

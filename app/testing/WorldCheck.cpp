@@ -140,18 +140,23 @@ constexpr TaskKindColumn kTaskKinds[] = {
 };
 
 // A list the developer tools show, in their source: the integers after `anchor` in the body of
-// `function` (to the end of the statement) are ids of `table`.
+// `function` (to the end of the statement) are ids of `table`, or every `every`-th of them is
+// (2: a list of id and count pairs).
 struct DeveloperList {
     const char* file;
     const char* function;
     const char* anchor;
     const char* table;
     const char* what;
+    int every = 1;
 };
 
 constexpr DeveloperList kDeveloperLists[] = {
     {"src/devtools/gm/SettingPanel.Tests.cpp", "OnMessageBoxTestAwardBtnClick", "ids[] =", "ItemTable", "\"Box: rewards\""},
     {"src/devtools/gm/SettingPanel.Tests.cpp", "OnNewCardUnlockBtnClick", "data->id =", "ArticleAttrTable", "\"New card\""},
+    {"src/devtools/gm/SettingPanel.Tests.cpp", "OpenSettlementSoon", "GetArticleAttrById(", "ArticleAttrTable",
+     "\"Settlement\": the chapter"},
+    {"src/devtools/gm/SettingPanel.Tests.cpp", "OpenSettlementSoon", "rewards[] =", "ItemTable", "\"Settlement\": rewards", 2},
 };
 
 // The goal kind of a resonance goal (its value: the points to reach).
@@ -703,7 +708,9 @@ std::vector<std::string> DeveloperListFindings(const fs::path& checkout, const f
         }
         const std::string statement = text.substr(anchor + std::string(list.anchor).size(), end - anchor);
         const std::regex number("\\b\\d+\\b");
+        int at = 0;
         for (std::sregex_iterator it(statement.begin(), statement.end(), number), stop; it != stop; ++it) {
+            if (at++ % list.every != 0) continue;  // a count
             const int id = std::stoi(it->str());
             if (!w.Row(list.table, id))
                 out.push_back(where + " " + list.anchor + ": " + list.what + " names " + std::to_string(id) + ", which " +

@@ -12,10 +12,12 @@
 // used up (pushed) and the record's using_scan_buff turns 1. A branch taken adds its block to the
 // reading's blocks, a scan adds the events it found to the reading's events and counts one scan;
 // leaving keeps all of it ("阅读进度会被保留"), so the reading goes on where it stopped, also after
-// a restart. The finish adds the reading's events found in the text, its blocks and its ending to
-// what the card has collected (events, blocks, endings: the result page's counts, against the
-// card's event_count, block_count and ending_count, which the card's article of the client's
-// content holds, Data/Article/<character>/<article>.json), marks the card completed
+// a restart; only a reading of a card that cannot be read in this content (no row, no article, no
+// block 0), which an old save may hold, is let go when the client leaves it. The finish adds the
+// reading's events found in the text, its blocks and its ending to what the card has collected
+// (events, blocks, endings: the result page's counts, against the card's event_count, block_count
+// and ending_count, which the card's article of the client's content holds,
+// Data/Article/<character>/<article>.json), marks the card completed
 // (state 1) with its progress the share of those counts collected (100 once all are, or for a
 // card without its article), clears the reading and the player's reading_article_id, pushes both
 // (the card ahead of the reply) and pays the sample rewards the first time, with no
@@ -83,6 +85,8 @@ void ReadShapes(LocalServerSetup& setup, ArticlesState& state) {
         shape.endings = static_cast<int>(article.value("EndingNodes", nlohmann::json::array()).size());
         for (const auto& event : article.value("Events", nlohmann::json::array()))
             if (event.is_object() && event.value("EventType", -1) == 0) shape.findable.insert(event.value("ID", 0));
+        for (const auto& block : article.value("BlockNodes", nlohmann::json::array()))
+            if (block.is_object() && block.value("ID", -1) == 0) shape.opens = true;
         state.shapes[row.id] = std::move(shape);
     }
 }
@@ -142,6 +146,22 @@ sproto::List<std::int32_t> Joined(const sproto::List<std::int32_t>& list, const 
 }
 
 sproto::List<std::int32_t> One(std::int32_t id) { return std::make_shared<std::vector<std::int32_t>>(1, id); }
+
+// The card has an article a reading can start (a row, its article, block 0).
+bool Readable(const ArticlesState& state, int card) {
+    const auto shape = state.shapes.find(card);
+    return shape != state.shapes.end() && shape->second.opens;
+}
+
+// The player's reading, when it is of the card, ends: reading_article_id 0, pushed.
+void EndReadingOf(LocalServerCall& call, int card) {
+    PlayerData& player = *call.state().player;
+    if (player.reading_article_id() != card) return;
+    player.set_reading_article_id(0);
+    auto changed = std::make_shared<PlayerData>();
+    changed->set_reading_article_id(0);
+    PushPlayerChange(call, changed);
+}
 
 // A card of the player's (owned), or null with the call refused.
 std::shared_ptr<SprotoType::ArticleData> OwnedCard(LocalServerCall& call, int id) {
@@ -248,9 +268,13 @@ PTestUnlockArticle::response TestUnlockCard(const PTestUnlockArticle::request& r
     return rsp;
 }
 
-// The card's reading and the player's reading_article_id stay.
-PExitReadArticle::response LeaveReading(const PExitReadArticle::request&, LocalServerCall&) {
+// The card's reading and the player's reading_article_id stay, unless the card cannot be read:
+// nothing could go on with that reading, and the main screen would offer it after every login.
+// The card's record keeps what the reading holds (a scan buff taken stays with the card).
+PExitReadArticle::response LeaveReading(const PExitReadArticle::request&, LocalServerCall& call) {
     PExitReadArticle::response rsp;
+    const int reading = call.state().player->reading_article_id();
+    if (reading > 0 && !Readable(call.state().Get<ArticlesState>(), reading)) EndReadingOf(call, reading);
     rsp.set_result(0);
     return rsp;
 }
@@ -280,13 +304,7 @@ PFinishArticle::response FinishReading(const PFinishArticle::request& req, Local
     PUpdateArticlesData::request push;
     push.set_data(std::make_shared<std::vector<std::shared_ptr<ArticleData>>>(1, card));
     call.PushBeforeReply<PUpdateArticlesData>(push);
-    PlayerData& player = *call.state().player;
-    if (player.reading_article_id() == card->id()) {
-        player.set_reading_article_id(0);
-        auto changed = std::make_shared<PlayerData>();
-        changed->set_reading_article_id(0);
-        PushPlayerChange(call, changed);
-    }
+    EndReadingOf(call, card->id());
     rsp.set_result(0);
     if (first) rsp.set_data(PayItems(call, articles.rewards));
     rsp.set_sp_id(0);

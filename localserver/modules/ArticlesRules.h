@@ -23,11 +23,13 @@ namespace Norvane::ArticlesRules {
 constexpr int kNoSuchCard = 1;
 
 // What the article a card reads holds (Data/Article/<character>/<article>.json): its blocks, its
-// endings and the events a reading finds in its text (EventType 0; a choice is another type).
+// endings and the events a reading finds in its text (EventType 0; a choice is another type), and
+// whether it has the block 0 a reading starts at (the client reads no article without it).
 struct ArticleShape {
     int blocks = 0;
     int endings = 0;
     std::set<int> findable;
+    bool opens = false;
 };
 
 // The energy a reading of a card costs (its ArticleAttr row): needHp, and needHp2 to read it again
@@ -49,7 +51,8 @@ SprotoType::PGetArticles::response GetCards(const SprotoType::PGetArticles::requ
 SprotoType::PReadArticle::response OpenReading(const SprotoType::PReadArticle::request& req, LocalServerCall& call);
 SprotoType::PReadArticleBranch::response TakeBranch(const SprotoType::PReadArticleBranch::request& req, LocalServerCall& call);
 SprotoType::PReadArticleScan::response Scan(const SprotoType::PReadArticleScan::request& req, LocalServerCall& call);
-// Leaving keeps the reading where it stopped.
+// Leaving keeps the reading where it stopped; a reading of a card that cannot be read (no row,
+// no article, no block 0: a save from before the client refused such cards) is let go instead.
 SprotoType::PExitReadArticle::response LeaveReading(const SprotoType::PExitReadArticle::request& req, LocalServerCall& call);
 // The finish: what the reading collected joins the card's, the card completes, the first finish
 // pays the sample rewards, and the modules that follow readings hear of it (ReadingReports.h).

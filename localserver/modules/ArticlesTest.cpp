@@ -1,5 +1,6 @@
-// The articles module's finish against the shipped sample data: a story card read to its end
-// finds the detective words its story reveals (the words whose DetectiveNode row names the card).
+// The articles module against the shipped sample data: a story card read to its end finds the
+// detective words its story reveals (the words whose DetectiveNode row names the card), and
+// leaving a reading keeps it unless its card cannot be read.
 #include "localserver/modules/ArticlesRules.h"
 #include "localserver/DirectRequests.h"
 #include "localserver/LocalGameServer.h"
@@ -8,12 +9,16 @@
 #include "protocol/SprotoType/ArticleDataReq.h"
 #include "protocol/SprotoType/DetectiveNoteData.h"
 #include "protocol/SprotoType/DetectiveNoteItemData.h"
+#include "protocol/SprotoType/PExitReadArticle.h"
 #include "protocol/SprotoType/PGetDetetiveData.h"
+#include "protocol/SprotoType/PlayerData.h"
 #include "protocol/SprotoType/PTestUnlockArticle.h"
+#include "testkit/TempDir.h"
 #include "testkit/TestWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -73,6 +78,35 @@ TEST(ArticlesRulesTest, ACardReadToItsEndFindsTheDetectiveWordsItsStoryReveals) 
     EXPECT_EQ(FoundWords(server), after);
     ASSERT_EQ(FinishReadingByName(server, 3102), 0);
     EXPECT_EQ(FoundWords(server), after) << "read again, it finds nothing more";
+}
+
+// Leaving keeps the reading of a card with its article; the reading of a card the content cannot
+// read (3203 has a row but no article file, 9999 no row; in a copy of the content, 3101's article
+// without its block 0), which an old save may hold, is let go.
+TEST(ArticlesRulesTest, LeavingKeepsTheReadingUnlessItsCardCannotBeRead) {
+    testkit::TestWorld world;
+    namespace fs = std::filesystem;
+    testkit::TempDir noFirstBlock("norvane-article-no-block-0");
+    fs::copy(fs::path(NORVANE_CONTENT_DIR) / "Data", noFirstBlock.path() / "Data", fs::copy_options::recursive);
+    testkit::WriteFile(noFirstBlock.path() / "Data/Article/1/3101.json", R"({"Id": 3101, "BlockNodes": [{"ID": 4, "text": "x"}]})");
+    const std::string shipped, copied = (noFirstBlock.path() / "Data/Table/").string();
+    const struct {
+        const std::string& tables;
+        int reading;
+        int after;
+    } cases[] = {{shipped, 3101, 3101}, {shipped, 3203, 0}, {shipped, 9999, 0}, {shipped, 0, 0}, {copied, 3101, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tables + " " + std::to_string(c.reading));
+        LocalGameServer server{LocalGameServer::Options{std::string(NORVANE_CONTENT_DIR) + "/Server", {}, c.tables}};
+        ASSERT_TRUE(server.Start()) << server.failure();
+        const long long energy = server.WithState([&](LocalServerState& s) {
+            s.player->set_reading_article_id(c.reading);
+            return s.player->cur_hp();
+        });
+        ASSERT_EQ(AskDirectly<PExitReadArticle>(server, {}).result, 0);
+        EXPECT_EQ(server.WithState([](LocalServerState& s) { return s.player->reading_article_id(); }), c.after);
+        EXPECT_EQ(server.WithState([](LocalServerState& s) { return s.player->cur_hp(); }), energy) << "leaving is free";
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "articles/LotteryCards.h"
 #include "articles/reader/DreamArticlePanel.h"
+#include "articles/service/CommonArticleReading.h"
 #include "articles/tables/AncestorsModel.h"
 #include "articles/tables/DeepDivingConsumeModel.h"
 #include "core/events/GameSystemEvents.h"
@@ -29,6 +30,7 @@
 #include "protocol/SprotoType/PGetArticles.h"
 #include "protocol/SprotoType/PReadArticle.h"
 #include "protocol/SprotoType/PUpdateArticlesData.h"
+#include "protocol/SprotoType/PlayerData.h"
 #include "tables/CharEnum.h"
 #include "tables/ConstDataModel.h"
 #include "tables/ConstantRows.h"
@@ -131,6 +133,14 @@ void ArticleProxy::OnReceiveArticles(const RecordPtr& reply) {
     if (const auto& data = rsp->data())
         for (const auto& record : *data)
             if (record) ArticleData->push_back(record);
+    LeaveUnreadableReading();
+}
+
+void ArticleProxy::LeaveUnreadableReading() {
+    const PlayerInfoProxy* player = Player();
+    const int reading = player && player->playerInfo ? player->playerInfo->reading_article_id() : 0;
+    if (reading < 1 || LoadArticle(reading)) return;
+    CommonArticleReading::RequestExitReadArticle([](const RecordPtr&) {});
 }
 
 RecordPtr ArticleProxy::UpdateArticlesData(const RecordPtr& push) {

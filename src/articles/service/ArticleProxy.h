@@ -122,6 +122,11 @@ public:
 
 private:
     void OnReceiveArticles(const RecordPtr& reply);
+    // A save from before unreadable cards were refused may hold a reading of one: nothing can go
+    // on with it, so it is left as the reader's back button leaves a reading (PExitReadArticle),
+    // and the server lets it go (reading_article_id 0, pushed), so the main screen does not offer
+    // to resume it. Asked when the card records arrive after the login.
+    void LeaveUnreadableReading();
     void UpdateReaderSlider() const;
 
     std::shared_ptr<Article> sdata_;

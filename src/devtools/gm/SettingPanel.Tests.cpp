@@ -269,11 +269,13 @@ void SettingPanel::OnTestSettlementClick() { StartCoroutine(OpenSettlementSoon()
 Engine::Routine SettingPanel::OpenSettlementSoon() {
     co_await Engine::WaitSeconds(0.1);
     auto settlement = std::make_shared<DeepDivingSettlementPanelData>();
-    settlement->articleAttr = ArticleAttrModel::Instance().GetArticleAttrById(110002);
+    // The first chapter's result page with rewards of the shipped item table of the kinds the
+    // page sorts apart: an entry (the note), currencies, a material, a card fragment, a dream
+    // fragment, a gift and a bracelet.
+    settlement->articleAttr = ArticleAttrModel::Instance().GetArticleAttrById(3101);
     settlement->spId = -1;
-    const std::pair<int, int> rewards[] = {{16, 1},      {12, 1},      {15, 1},      {4000019, 1}, {4000020, 1},
-                                           {4000021, 1}, {4000022, 1}, {9971003, 1}, {9971004, 1}, {9971007, 1},
-                                           {9971071, 1}, {9971008, 1}, {2, 120},     {1720001, 1}};
+    const std::pair<int, int> rewards[] = {{130001, 1}, {1, 50},     {2, 120},    {501, 2},
+                                           {120001, 3}, {19101, 5},  {170001, 1}, {150001, 1}};
     for (const auto& [id, count] : rewards) {
         RewardItem item;
         item.item_id = id;
