@@ -221,7 +221,8 @@ TEST(WorldCheckTest, EachFaultOfAWholeWorldIsFoundAtItsRowAndColumn) {
     }
 }
 
-// The developer lists are read where the tools keep them; a list moved elsewhere is said so.
+// The developer lists are read where the tools keep them; a list moved elsewhere, or one whose ids
+// the check cannot read, is said so.
 TEST(WorldCheckTest, ADeveloperListNamingAnIdNoTableHoldsIsFound) {
     testkit::TestWorld world;
     WriteWholeWorld(world);
@@ -249,6 +250,12 @@ Engine::Routine SettingPanel::OpenSettlementSoon() {
     EXPECT_EQ(findings[1],
               "src/devtools/gm/SettingPanel.Tests.cpp OpenSettlementSoon rewards[] =: \"Settlement\": rewards names 4000019, "
               "which Data/Table/ItemTable.json lacks");
+
+    // An id named by a constant is not read: the check says so rather than finding nothing.
+    testkit::WriteFile(tools, "void SettingPanel::OnNewCardUnlockBtnClick() { data->id = kNewCardDemo; }\n");
+    findings = DeveloperListFindings(checkout.path(), world.contentPath());
+    ASSERT_EQ(findings.size(), 4u) << FindingLines(findings);
+    EXPECT_NE(findings[1].find("\"New card\" names no id the check can read"), std::string::npos) << findings[1];
 
     testkit::WriteFile(tools, "void SettingPanel::OnMessageBoxTestAwardBtnClick() {}\n"
                               "void SettingPanel::OnNewCardUnlockBtnClick() { data->id = 110001; }\n");

@@ -708,6 +708,10 @@ std::vector<std::string> DeveloperListFindings(const fs::path& checkout, const f
         }
         const std::string statement = text.substr(anchor + std::string(list.anchor).size(), end - anchor);
         const std::regex number("\\b\\d+\\b");
+        if (!std::regex_search(statement, number)) {
+            out.push_back(where + " " + list.anchor + ": " + list.what + " names no id the check can read");
+            continue;
+        }
         int at = 0;
         for (std::sregex_iterator it(statement.begin(), statement.end(), number), stop; it != stop; ++it) {
             if (at++ % list.every != 0) continue;  // a count

@@ -252,7 +252,7 @@ void SettingPanel::OnMessageBoxTestInputBtnClick() {
 
 void SettingPanel::OnNewCardUnlockBtnClick() {
     auto data = std::make_shared<NewCardUnlockPanelData>();
-    data->id = kNewCardDemo;
+    data->id = 3101;  // the first card of the sample player
     data->decomposeItems = std::make_shared<std::vector<std::shared_ptr<SprotoType::ItemData>>>();
     for (int i = 0; i < 3; ++i) {
         auto item = std::make_shared<SprotoType::ItemData>();

@@ -47,8 +47,6 @@ class SettingPanel : public UIPanel {
 public:
     static constexpr const char* NAME = "SettingPanel";
     static constexpr const char* kNoDelay = "NoDelay";
-    // The story card "New card" shows (the first card of the sample player).
-    static constexpr int kNewCardDemo = 3101;
     static constexpr const char* kCommandHolder = "scroll/Viewport/Content";
     // Replies in a row that leave the level where it was before the level-up test gives up.
     static constexpr int kLevelUpStallLimit = 3;
