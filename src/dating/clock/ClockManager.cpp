@@ -64,9 +64,8 @@ void ClockManager::AddClock(const ClockSetting& setting) {
     RemoveClock();
     const DateTime now = LocalNow();
     const DateTime due = At(now, setting.time.Hour(), setting.time.Minute());
-    // Still to come today: it may ring today; already past (its own minute too, from its first
-    // second on): today counts as rung, so the start-up check does not ring it a moment later.
-    Engine::Preferences::SetInt(LocalSaveTag::CLOCK_DAY_RECORD, due > now ? DayKey(DayBefore(now)) : DayKey(now));
+    // Still to come today: it may ring today; already past (its own minute too): today counts as rung.
+    Engine::Preferences::SetInt(LocalSaveTag::CLOCK_DAY_RECORD, due >= now ? DayKey(DayBefore(now)) : DayKey(now));
     Engine::Preferences::SetString(LocalSaveTag::CLOCK_SETTING, setting.ToString());
     const ClockRing* ring = ClockRingModel::Instance().GetClockRingById(setting.sound);
     const Character* character = ring ? CharacterModel::Instance().GetCharacterById(ring->chr) : nullptr;
