@@ -7,10 +7,13 @@
 
 #include "app/DeviceHost.h"
 #include "engine/Application.h"
+#include "tables/TableEnvironment.h"
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 namespace Norvane::App::playthrough {
@@ -40,12 +43,29 @@ protected:
     }
 };
 
+// The alarm clock reads the device's local clock. The road pins it (10:00:<second> of a day), so
+// that the alarm saved for "now" has passed when the program starts again a moment later, whatever
+// second the machine's clock shows: an alarm saved in the first second of its minute may still ring
+// that day, and a start later in that minute rings it.
+void PinTheDevicesClock(int second) {
+    std::tm at{};
+    at.tm_year = 2027 - 1900;
+    at.tm_mon = 2;
+    at.tm_mday = 10;
+    at.tm_hour = 10;
+    at.tm_sec = second;
+    at.tm_isdst = -1;
+    const auto pinned = std::chrono::system_clock::from_time_t(std::mktime(&at));
+    TableEnvironment::SetLocalNow([pinned] { return pinned; });
+}
+
 // The lover's encounter played to its result forms the couple, which unlocks his two lover rings:
 // the alarm clock's third group, empty before, lists them; one is chosen and the alarm saved, and
 // after a quit the group still lists them.
 TEST_F(PlaythroughUnlocksEndToEndTest, TheEncountersResultUnlocksTheLoversRingsWhichTheAlarmClockKeepsListing) {
     Start();
     if (HasFatalFailure()) return;
+    PinTheDevicesClock(30);
     std::string out = OpenTheLoversClock(true);
     EXPECT_EQ(ListedText(out, "CharacterClockPanel/headText"), "设置沈川的闹钟") << out;
     out = TheLoversGroup();
@@ -96,7 +116,10 @@ TEST_F(PlaythroughUnlocksEndToEndTest, TheEncountersResultUnlocksTheLoversRingsW
     ASSERT_TRUE(BackToMainScreen()) << e2e.Run("screens");
 
     // Quit and started again on the same data folder, the group still lists them.
-    ASSERT_TRUE(e2e.RestartProgram([] { DeviceHost::Install(Engine::Application::persistentDataPath()); }));
+    ASSERT_TRUE(e2e.RestartProgram([] {
+        DeviceHost::Install(Engine::Application::persistentDataPath());
+        PinTheDevicesClock(35);
+    }));
     out = e2e.Run("step 3");
     ASSERT_FALSE(ButtonEndingIn(out, "LoginPanel/enterButton").empty()) << out;
     e2e.Run("click enterButton\nstep 8");
