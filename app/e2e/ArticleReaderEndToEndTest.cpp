@@ -123,19 +123,7 @@ TEST(ArticleReaderEndToEndTest, TheMainScreenResumesTheSampleArticleWhichIsReadT
 // nothing and, after the program starts again, still offers nothing.
 TEST(ArticleReaderEndToEndTest, AReadingOfACardThatCannotBeReadIsNotOfferedAndIsLetGo) {
     // The road's content problem is the card's missing article, which the client looks for.
-    std::vector<std::string> problems;
-    EndToEnd::SetContentReporter([&](const std::vector<std::string>& found) {
-        problems.insert(problems.end(), found.begin(), found.end());
-    });
-    struct Restore {
-        ~Restore() {
-            EndToEnd::SetContentReporter([](const std::vector<std::string>& found) {
-                std::string all;
-                for (const std::string& p : found) all += "\n  " + p;
-                ADD_FAILURE() << "the road lacked content or an answer of the local server, or a tap did not get through:" << all;
-            });
-        }
-    } restore;
+    EndToEnd::CollectedProblems problems;
 
     {
     EndToEnd e2e;
@@ -192,8 +180,8 @@ TEST(ArticleReaderEndToEndTest, AReadingOfACardThatCannotBeReadIsNotOfferedAndIs
     offersNothing("after a restart");
     EXPECT_EQ(e2e.server().CountOf<SprotoType::PExitReadArticle>(), 1u) << "nothing more is left";
     }
-    ASSERT_FALSE(problems.empty());
-    for (const std::string& p : problems) EXPECT_NE(p.find("Data/Article/2/3203"), std::string::npos) << p;
+    ASSERT_FALSE(problems.found().empty());
+    for (const std::string& p : problems.found()) EXPECT_NE(p.find("Data/Article/2/3203"), std::string::npos) << p;
 }
 
 }  // namespace

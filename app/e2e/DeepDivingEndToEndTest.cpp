@@ -138,19 +138,7 @@ TEST(DeepDivingEndToEndTest, AChapterWithoutItsArticleIsRefusedAndCostsNothing) 
     std::filesystem::copy(NORVANE_CONTENT_DIR, content.path(), std::filesystem::copy_options::recursive);
     std::filesystem::remove(content.path() / "Data/Article/1/3101.json");
     // The road's one content problem is the missing file itself.
-    std::vector<std::string> problems;
-    EndToEnd::SetContentReporter([&](const std::vector<std::string>& found) {
-        problems.insert(problems.end(), found.begin(), found.end());
-    });
-    struct Restore {
-        ~Restore() {
-            EndToEnd::SetContentReporter([](const std::vector<std::string>& found) {
-                std::string all;
-                for (const std::string& p : found) all += "\n  " + p;
-                ADD_FAILURE() << "the road lacked content or an answer of the local server, or a tap did not get through:" << all;
-            });
-        }
-    } restore;
+    EndToEnd::CollectedProblems problems;
     {
         EndToEnd::Options options;
         options.content = content.path().string();
@@ -188,8 +176,8 @@ TEST(DeepDivingEndToEndTest, AChapterWithoutItsArticleIsRefusedAndCostsNothing) 
         EXPECT_EQ(after.reading, 0) << "no reading in progress";
         EXPECT_EQ(after.scanBuff, before.scanBuff);
     }
-    ASSERT_FALSE(problems.empty());
-    for (const std::string& p : problems) EXPECT_NE(p.find("Data/Article/1/3101"), std::string::npos) << p;
+    ASSERT_FALSE(problems.found().empty());
+    for (const std::string& p : problems.found()) EXPECT_NE(p.find("Data/Article/1/3101"), std::string::npos) << p;
 }
 
 }  // namespace

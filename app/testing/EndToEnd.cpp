@@ -68,6 +68,12 @@ void EndToEnd::MakeClient() {
 
 void EndToEnd::SetContentReporter(ContentReporter reporter) { Reporter() = std::move(reporter); }
 
+EndToEnd::CollectedProblems::CollectedProblems() : before_(Reporter()) {
+    Reporter() = [this](const std::vector<std::string>& found) { found_.insert(found_.end(), found.begin(), found.end()); };
+}
+
+EndToEnd::CollectedProblems::~CollectedProblems() { Reporter() = std::move(before_); }
+
 void EndToEnd::CheckContent() {
     const std::string transcript = out_.str();
     const std::vector<std::string> problems =

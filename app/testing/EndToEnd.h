@@ -96,6 +96,20 @@ public:
     // standard error.
     using ContentReporter = std::function<void(const std::vector<std::string>& problems)>;
     static void SetContentReporter(ContentReporter reporter);
+    // For a road whose subject is a content problem: while it lives, what roads report is kept in
+    // found() instead of going to the reporter that was set, which it puts back at its end.
+    class CollectedProblems {
+    public:
+        CollectedProblems();
+        ~CollectedProblems();
+        CollectedProblems(const CollectedProblems&) = delete;
+        CollectedProblems& operator=(const CollectedProblems&) = delete;
+        const std::vector<std::string>& found() const { return found_; }
+
+    private:
+        ContentReporter before_;
+        std::vector<std::string> found_;
+    };
 
     // Runs console commands, one a line, each echoed after the prompt as the program does with
     // piped input; returns what the console printed for them.
